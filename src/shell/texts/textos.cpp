@@ -1,6 +1,6 @@
 #include "shell/texts/textos.h"
 
-#include <QString>
+#include "platform/core/text.h"
 
 #include "shell/texts/textos_lookup.h"
 
@@ -199,14 +199,8 @@ std::string kAppAboutBoxDescription() {
 std::string MonthName(int m) {
   constexpr int kSlot = 10;
   if (m < 1 || m > 12) return "";
-  // Positions count characters, not bytes: a translated name may hold accented letters.
-  // TODO(texts): use the shared Mid and RTrim once they are on main.
-  std::u32string names = QString::fromStdString(k300()).toStdU32String();
-  std::size_t start = static_cast<std::size_t>((m - 1) * kSlot);
-  if (start >= names.size()) return "";
-  std::u32string slot = names.substr(start, kSlot);
-  slot.erase(slot.find_last_not_of(U' ') + 1);
-  return QString::fromStdU32String(slot).toStdString();
+  // Cut by character position, never by searching: a translation keeps the slot layout.
+  return platform::RTrim(platform::Mid(k300(), (m - 1) * kSlot + 1, kSlot));
 }
 
 }  // namespace cyclora::Textos
