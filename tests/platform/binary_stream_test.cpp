@@ -97,6 +97,8 @@ TEST_F(BinaryStreamTest, NothingReadsPastTheEnd) {
   EXPECT_EQ(in->Position(), 0);
   EXPECT_EQ(in->Read(0), "");
   EXPECT_EQ(in->Read(-1), "");
+  EXPECT_EQ(in->Read(std::int64_t{1} << 40), "abc") << "a huge count reads what there is";
+  in->SetPosition(0);
   EXPECT_EQ(in->Read(2), "ab");
 }
 

@@ -61,6 +61,7 @@ TEST(FolderItem, PathsAreCleanAndParentIsNilOnlyAtTheRoot) {
   EXPECT_EQ(chain, (std::vector<std::string>{"/usr/share/doc", "/usr/share", "/usr", "/"}));
   EXPECT_EQ(FolderItem::At("/")->Name(), "");
   EXPECT_EQ(FolderItem::At("/")->Child("tmp")->NativePath(), "/tmp");
+  EXPECT_EQ(FolderItem::At("")->NativePath(), QDir::currentPath().toStdString());
 }
 
 TEST_F(FolderItemTest, OpenAsBinaryFileIsNilWhenTheFileCannotBeOpened) {

@@ -1,6 +1,7 @@
 #include "platform/core/binary_stream.h"
 
 #include <QSaveFile>
+#include <algorithm>
 
 #include "platform/core/exceptions.h"
 
@@ -19,9 +20,11 @@ BinaryStream::BinaryStream(std::unique_ptr<QFileDevice> device) : device_(std::m
 BinaryStream::~BinaryStream() = default;
 
 std::string BinaryStream::Read(std::int64_t n) {
-  if (n <= 0 || !device_->isOpen() || !device_->isReadable()) return {};
-  QByteArray bytes = device_->read(n);
-  return bytes.toStdString();
+  if (!device_->isOpen() || !device_->isReadable()) return {};
+  // Never ask for more than remains: a huge count must not allocate a huge buffer.
+  const std::int64_t count = std::min(n, Length() - Position());
+  if (count <= 0) return {};
+  return device_->read(count).toStdString();
 }
 
 int BinaryStream::ReadByte() {

@@ -26,7 +26,7 @@ bool IsOneComponent(const std::string& name) {
 }  // namespace
 
 FolderItem::FolderItem(const std::string& path)
-    : path_(QDir::cleanPath(QFileInfo(Q(path)).absoluteFilePath()).toStdString()) {}
+    : path_(QDir::cleanPath(QFileInfo(Q(path.empty() ? "." : path)).absoluteFilePath()).toStdString()) {}
 
 FolderItemPtr FolderItem::Child(const std::string& name) const {
   if (!IsOneComponent(name)) return nullptr;

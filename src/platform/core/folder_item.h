@@ -15,7 +15,7 @@ using FolderItemPtr = std::shared_ptr<FolderItem>;
 // A file or folder by its absolute path; the item need not exist. Paths are UTF-8.
 class FolderItem : public Object {
  public:
-  // A relative path is taken from the current folder.
+  // A relative path (or none) is taken from the current folder.
   explicit FolderItem(const std::string& path);
   static FolderItemPtr At(const std::string& path) { return std::make_shared<FolderItem>(path); }
 
