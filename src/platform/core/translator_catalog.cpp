@@ -6,6 +6,8 @@
 namespace platform {
 
 TranslatorCatalog::TranslatorCatalog(const std::string& folder) {
+  // An empty folder would make Qt look in the working directory.
+  if (folder.empty()) return;
   loaded_ = translator_.load(QLocale(), QStringLiteral("cyclora"), QStringLiteral("_"),
                              QString::fromStdString(folder));
 }

@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include "platform/core/folder_item.h"
+#include "platform/core/translator_catalog.h"
 
 namespace platform {
 namespace {
@@ -46,11 +47,12 @@ class DesktopFolders : public Folders {
   }
 };
 
-// Until the translation catalog is installed here, every text shows its English default.
-class NoTextCatalog : public TextCatalog {
- public:
-  std::optional<std::string> Find(const std::string&) override { return std::nullopt; }
-};
+// The catalogs ship in the resource folder; without one every text shows its English default.
+std::unique_ptr<TextCatalog> DesktopCatalog(Folders& folders) {
+  FolderItemPtr resources = folders.Resources();
+  FolderItemPtr translations = resources != nullptr ? resources->Child("translations") : nullptr;
+  return std::make_unique<TranslatorCatalog>(translations != nullptr ? translations->NativePath() : "");
+}
 
 QString WithLineBreaks(const std::string& text) {
   QString shown = QString::fromStdString(text);
@@ -132,7 +134,7 @@ Services DesktopServices() {
   Services services;
   services.clock = std::make_unique<DesktopClock>();
   services.folders = std::make_unique<DesktopFolders>();
-  services.catalog = std::make_unique<NoTextCatalog>();
+  services.catalog = DesktopCatalog(*services.folders);
   services.messages = std::make_unique<DesktopMessagePresenter>();
   services.urls = std::make_unique<DesktopUrlOpener>();
   services.pageSetup = std::make_unique<DesktopPageSetup>();
