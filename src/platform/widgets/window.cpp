@@ -266,7 +266,6 @@ void Window::InstallMenuView() {
   menuView_.reset();
   if (menuBar_ != nullptr) {
     menuView_ = std::make_unique<MenuBarView>(*this, *menuBar_, MenuBarView::Kind::Bar);
-    if (QWidget* bar = frame_->menuWidget()) bar->setVisible(menuBarVisible_);
   } else {
     frame_->setMenuBar(nullptr);
     Application* application = runtime_.GetApplication();
