@@ -14,25 +14,25 @@ namespace {
 
 using tests::Log;
 
-struct ItemSpec {
+struct ItemRow {
   const char* name;
   const char* text;
   const char* shortcut;
   bool autoEnable;
 };
 
-std::unique_ptr<MenuItem> Item(const ItemSpec& spec) {
+std::unique_ptr<MenuItem> Item(const ItemRow& row) {
   auto item = std::make_unique<MenuItem>();
-  item->SetName(spec.name);
-  item->SetText(spec.text);
-  item->SetKeyboardShortcut(spec.shortcut);
-  item->SetAutoEnable(spec.autoEnable);
+  item->SetName(row.name);
+  item->SetText(row.text);
+  item->SetKeyboardShortcut(row.shortcut);
+  item->SetAutoEnable(row.autoEnable);
   return item;
 }
 
-void AddMenu(MenuBar& bar, const ItemSpec& top, const std::vector<ItemSpec>& children) {
+void AddMenu(MenuBar& bar, const ItemRow& top, const std::vector<ItemRow>& children) {
   bar.Append(Item(top));
-  for (const ItemSpec& child : children) bar.Child(top.name)->Append(Item(child));
+  for (const ItemRow& child : children) bar.Child(top.name)->Append(Item(child));
 }
 
 // Two bars that differ in where the about item sits and whether it enables itself.
