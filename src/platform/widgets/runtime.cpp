@@ -1,19 +1,271 @@
-// Placeholder entry until the runtime lands: an empty main window.
 #include "platform/widgets/runtime.h"
 
+#include <cxxabi.h>
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QEventLoop>
+#include <QMetaObject>
+#include <QObject>
+#include <QStyleFactory>
+#include <cstdlib>
+#include <typeinfo>
+#include <utility>
+
+#include "platform/core/exceptions.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/window.h"
 
 namespace platform {
+namespace {
+
+// The services of the product run. The desktop implementations are not in yet: until then texts
+// fall back to their English defaults and failure reports have nowhere to go.
+Services ProductServices() {
+  return Services{};
+}
+
+// Links the program context of a run to its Runtime, so that Runtime::Current() needs no static.
+struct RuntimeLink {
+  Runtime* runtime = nullptr;
+};
+
+std::string Demangle(const char* name) {
+  int status = 0;
+  char* readable = abi::__cxa_demangle(name, nullptr, nullptr, &status);
+  std::string result = status == 0 && readable != nullptr ? readable : name;
+  std::free(readable);
+  return result;
+}
+
+std::pair<std::string, std::string> Describe(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const RuntimeException& e) {
+    return {e.ClassName(), e.Message()};
+  } catch (const std::exception& e) {
+    return {Demangle(typeid(e).name()), e.what()};
+  } catch (...) {
+    return {"UnknownException", ""};
+  }
+}
+
+void FlushQtPostedEvents() {
+  if (QCoreApplication::instance() == nullptr) return;
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Dispatcher
+
+Dispatcher::Dispatcher(Runtime& runtime) : runtime_(runtime), anchor_(std::make_unique<QObject>()) {}
+
+Dispatcher::~Dispatcher() = default;
+
+bool Dispatcher::Deliver(const std::function<void()>& call) {
+  if (!call) return true;
+  bool returned = true;
+  ++depth_;
+  try {
+    call();
+  } catch (...) {
+    returned = false;
+    ReportUnhandled(std::current_exception());
+  }
+  --depth_;
+  if (depth_ == 0 && (!posted_.empty() || !disposals_.empty())) ScheduleFlush();
+  return returned;
+}
+
+void Dispatcher::Post(std::function<void()> call) {
+  posted_.push_back(std::move(call));
+  if (depth_ == 0) ScheduleFlush();
+}
+
+void Dispatcher::DisposeLater(std::function<void()> disposal) {
+  disposals_.push_back(std::move(disposal));
+  if (depth_ == 0) ScheduleFlush();
+}
+
+void Dispatcher::ReportUnhandled(std::exception_ptr error) {
+  ++unhandled_;
+  auto [className, message] = Describe(error);
+  lastUnhandled_ = className + ": " + message;
+  Post([this, className = std::move(className), message = std::move(message)] {
+    if (MessagePresenter* presenter = runtime_.GetServices().messages.get()) {
+      presenter->ReportUnhandledException(className, message);
+    }
+    if (runtime_.IsQuitting() || runtime_.HasEnded()) {
+      runtime_.MarkFailed();
+    } else {
+      runtime_.Quit(1);
+    }
+  });
+}
+
+void Dispatcher::ScheduleFlush() {
+  if (flushScheduled_ || QCoreApplication::instance() == nullptr) return;
+  flushScheduled_ = true;
+  QMetaObject::invokeMethod(
+      anchor_.get(),
+      [this] {
+        flushScheduled_ = false;
+        Flush();
+      },
+      Qt::QueuedConnection);
+}
+
+void Dispatcher::Flush() {
+  if (depth_ != 0) return;  // a nested loop inside a handler: wait until it has returned
+  while (!posted_.empty()) {
+    std::function<void()> call = std::move(posted_.front());
+    posted_.pop_front();
+    Deliver(call);
+  }
+  while (!disposals_.empty()) {
+    std::vector<std::function<void()>> disposals;
+    disposals.swap(disposals_);
+    for (auto& disposal : disposals) disposal();
+  }
+}
+
+void Dispatcher::Drain() {
+  // Rounds, because a posted call may post again or delete a Qt object later; bounded so that a
+  // program that keeps posting forever cannot hang a test.
+  for (int round = 0; round < 1000; ++round) {
+    FlushQtPostedEvents();
+    Flush();
+    if (posted_.empty() && disposals_.empty()) {
+      FlushQtPostedEvents();
+      if (posted_.empty() && disposals_.empty()) return;
+    }
+  }
+}
+
+void Dispatcher::Discard() {
+  posted_.clear();
+  while (!disposals_.empty()) {
+    std::vector<std::function<void()>> disposals;
+    disposals.swap(disposals_);
+    for (auto& disposal : disposals) disposal();
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Runtime
+
+Runtime::Runtime(Services services)
+    : context_(std::make_unique<ProgramContext>(std::move(services))), dispatcher_(*this) {
+  context_->Global<RuntimeLink>().runtime = this;
+}
+
+Runtime::~Runtime() {
+  dispatcher_.Discard();
+  while (!windows_.empty()) {
+    std::unique_ptr<Window> newest = std::move(windows_.back());
+    windows_.pop_back();
+  }
+  application_.reset();
+  FlushQtPostedEvents();
+  dispatcher_.Discard();
+  context_->Global<RuntimeLink>().runtime = nullptr;
+  context_.reset();
+}
+
+Runtime& Runtime::Current() {
+  Runtime* runtime = ProgramContext::Current().Global<RuntimeLink>().runtime;
+  if (runtime == nullptr) throw NilObjectException("There is no running program.");
+  return *runtime;
+}
+
+bool Runtime::Exists() {
+  return ProgramContext::Exists() && ProgramContext::Current().Global<RuntimeLink>().runtime != nullptr;
+}
+
+void Runtime::RegisterApplication(std::unique_ptr<Application> application) {
+  if (!application) throw NilObjectException("Registering a nil application object.");
+  if (application_) throw RuntimeException("An application object is already registered.");
+  application_ = std::move(application);
+  application_->HandleOpen();
+}
+
+std::vector<Window*> Runtime::Windows() const {
+  std::vector<Window*> windows;
+  windows.reserve(windows_.size());
+  for (const auto& window : windows_) windows.push_back(window.get());
+  return windows;
+}
+
+void Runtime::Quit(int status) {
+  if (quitting_ || ended_) return;
+  quitting_ = true;
+  exitStatus_ = status;
+  std::exception_ptr first;
+  auto step = [&](const std::function<void()>& call) {
+    try {
+      call();
+    } catch (...) {
+      if (!first) {
+        first = std::current_exception();
+      } else {
+        dispatcher_.ReportUnhandled(std::current_exception());
+      }
+    }
+  };
+  for (;;) {
+    Window* next = nullptr;
+    for (auto it = windows_.rbegin(); it != windows_.rend() && next == nullptr; ++it) {
+      if (!(*it)->IsClosing()) next = it->get();
+    }
+    if (next == nullptr) break;
+    step([next] { next->Close(); });
+  }
+  if (application_) step([this] { application_->HandleClose(); });
+  ended_ = true;
+  if (loop_ != nullptr) loop_->exit(exitStatus_);
+  if (first) std::rethrow_exception(first);
+}
+
+int Runtime::RunEventLoop() {
+  if (ended_) return exitStatus_;
+  QEventLoop loop;
+  loop_ = &loop;
+  loop.exec();
+  loop_ = nullptr;
+  return exitStatus_;
+}
+
+void Runtime::MarkFailed() {
+  if (exitStatus_ == 0) exitStatus_ = 1;
+}
+
+void Runtime::AdoptWindow(std::unique_ptr<Window> window) {
+  windows_.push_back(std::move(window));
+}
+
+void Runtime::ReleaseWindow(Window& window) {
+  for (auto it = windows_.begin(); it != windows_.end(); ++it) {
+    if (it->get() != &window) continue;
+    auto owned = std::make_shared<std::unique_ptr<Window>>(std::move(*it));
+    windows_.erase(it);
+    dispatcher_.DisposeLater([owned] { owned->reset(); });
+    return;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
 
 int RunDesktopApplication(int argc, char** argv, const std::function<void()>& startup) {
   QApplication app(argc, argv);
-  QMainWindow window;
-  window.setWindowTitle(QStringLiteral("Cyclora Calculator"));
-  window.resize(702, 335);
-  if (startup) startup();
-  window.show();
-  return QApplication::exec();
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QApplication::setQuitOnLastWindowClosed(false);
+  Runtime runtime(ProductServices());
+  if (startup) runtime.GetDispatcher().Deliver(startup);
+  runtime.RunEventLoop();
+  runtime.GetDispatcher().Drain();  // what was posted while quitting, such as a failure report
+  return runtime.ExitStatus();
 }
 
 }  // namespace platform

@@ -1,10 +1,135 @@
 #pragma once
 
+#include <deque>
+#include <exception>
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/program_context.h"
+#include "platform/core/services.h"
+
+class QObject;
+class QEventLoop;
 
 namespace platform {
 
-// The process entry: makes the QApplication, runs the program's start-up and the event loop.
+class Application;
+class Runtime;
+class Window;
+
+// The one door between Qt and program code. Every call that Qt makes into the program (an event
+// override, a signal, a menu action, a close request, a timer) goes through Deliver; events that the
+// program causes itself are raised at once inside the call that caused them and do not come here.
+class Dispatcher {
+ public:
+  explicit Dispatcher(Runtime& runtime);
+  ~Dispatcher();
+  Dispatcher(const Dispatcher&) = delete;
+  Dispatcher& operator=(const Dispatcher&) = delete;
+
+  // Runs one call into program code. An exception that leaves it is caught here, counted and
+  // reported later (posted, never from inside the failing call); the application then quits with
+  // status 1. True when the call returned normally.
+  bool Deliver(const std::function<void()>& call);
+
+  // Queues a call to run when no handler is running, in the order posted. Nested Qt loops (a message
+  // box) run none of them: they wait until the depth is 0 again.
+  void Post(std::function<void()> call);
+
+  // Runs what is queued, Qt's posted events and deferred deletions, until nothing is left.
+  void Drain();
+
+  int Depth() const { return depth_; }
+  int UnhandledExceptionCount() const { return unhandled_; }
+  // "ClassName: message" of the last exception that reached the dispatcher.
+  const std::string& LastUnhandledException() const { return lastUnhandled_; }
+
+  // Runs `disposal` once no handler is running, from Qt's event loop or from Drain, so that an object
+  // is never destroyed inside one of its own events (a window that closes itself from its handler).
+  void DisposeLater(std::function<void()> disposal);
+
+  // Counts the exception and posts its report followed by Quit(1).
+  void ReportUnhandled(std::exception_ptr error);
+
+  // Teardown: forgets what is queued without running it, runs the pending disposals.
+  void Discard();
+
+ private:
+  void ScheduleFlush();
+  void Flush();
+
+  Runtime& runtime_;
+  int depth_ = 0;
+  int unhandled_ = 0;
+  std::string lastUnhandled_;
+  bool flushScheduled_ = false;
+  std::deque<std::function<void()>> posted_;
+  std::vector<std::function<void()>> disposals_;
+  std::unique_ptr<QObject> anchor_;  // context of the queued flushes; dropping it cancels them
+};
+
+// One run of the program: its context (services and program-wide objects), the dispatcher, the
+// registered application object and the open windows in the order they were made.
+class Runtime {
+ public:
+  explicit Runtime(Services services);
+  // Tears the run down without raising any event: closed and open windows, the application object,
+  // then the program-wide objects.
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // The running one; NilObjectException when there is none.
+  static Runtime& Current();
+  static bool Exists();
+
+  ProgramContext& Context() { return *context_; }
+  Services& GetServices() { return context_->GetServices(); }
+  Dispatcher& GetDispatcher() { return dispatcher_; }
+
+  // Registers the application object and raises its Open event at once, before any window exists.
+  void RegisterApplication(std::unique_ptr<Application> application);
+  Application* GetApplication() const { return application_.get(); }
+
+  // The open windows, in the order they were made.
+  std::vector<Window*> Windows() const;
+
+  bool IsQuitting() const { return quitting_; }
+  bool HasEnded() const { return ended_; }
+  int ExitStatus() const { return exitStatus_; }
+
+  // No effect while quitting or after the end. Otherwise closes the open windows, the most recently
+  // made first (each raises its Close event once; a window already closing is skipped), raises the
+  // application's Close event and ends the event loop with the status. An exception from one Close
+  // event does not stop the others: the first one is rethrown at the end, later ones are reported.
+  void Quit(int status);
+
+  // Runs the event loop until Quit, unless the run has already ended; returns the exit status.
+  int RunEventLoop();
+
+  // Marks the run as failed: the exit status becomes 1 even when quitting had already begun.
+  void MarkFailed();
+
+  // Window bookkeeping, used by Window and WindowSlot.
+  void AdoptWindow(std::unique_ptr<Window> window);
+  void ReleaseWindow(Window& window);  // out of the open windows, destroyed once no handler runs
+
+ private:
+  std::unique_ptr<ProgramContext> context_;
+  Dispatcher dispatcher_;
+  std::unique_ptr<Application> application_;
+  std::vector<std::unique_ptr<Window>> windows_;
+  QEventLoop* loop_ = nullptr;
+  bool quitting_ = false;
+  bool ended_ = false;
+  int exitStatus_ = 0;
+};
+
+// The process entry: makes the QApplication (Fusion style, no quit on the last window), builds a
+// Runtime with the desktop services, runs `startup` through the dispatcher, runs the event loop
+// unless the program has already ended, tears the run down and returns the exit status.
 int RunDesktopApplication(int argc, char** argv, const std::function<void()>& startup);
 
 }  // namespace platform

@@ -1,0 +1,27 @@
+#include "platform/testing/test_runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+
+namespace platform::testing {
+
+TestRuntime::TestRuntime(Services services) : runtime_(std::make_unique<Runtime>(std::move(services))) {}
+
+TestRuntime::~TestRuntime() {
+  int unhandled = runtime_->GetDispatcher().UnhandledExceptionCount();
+  std::string last = runtime_->GetDispatcher().LastUnhandledException();
+  runtime_.reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  if (unhandled > 0 && !expectUnhandled_) {
+    ADD_FAILURE() << unhandled << " unhandled exception(s) reached the dispatcher; the last: " << last;
+  }
+}
+
+void TestRuntime::Start(const std::function<void()>& startup) {
+  runtime_->GetDispatcher().Deliver(startup);
+  Drain();
+}
+
+}  // namespace platform::testing

@@ -1,0 +1,154 @@
+#include "platform/testing/ui_driver.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEnterEvent>
+#include <QKeySequence>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QTest>
+#include <QWidget>
+
+#include "platform/widgets/control.h"
+#include "platform/widgets/runtime.h"
+#include "platform/widgets/window.h"
+
+namespace platform::testing {
+namespace {
+
+QWidget& WidgetOf(const Control& control) {
+  QWidget* widget = control.Widget();
+  if (widget == nullptr) throw NilObjectException("The control " + control.Name() + " has no widget.");
+  return *widget;
+}
+
+// From the control's coordinates to its widget's (the widget may be larger, as a line's).
+QPoint ToWidget(const Control& control, QPoint at) {
+  QWidget& widget = WidgetOf(control);
+  return at + QPoint(control.Left() - widget.x(), control.Top() - widget.y());
+}
+
+QPoint Centre(const Control& control) {
+  return QPoint(control.Width() / 2, control.Height() / 2);
+}
+
+}  // namespace
+
+void UiDriver::Click(Control& control) {
+  Click(control, Centre(control));
+}
+
+void UiDriver::Click(Control& control, QPoint at) {
+  Press(control, at);
+  Release(control, at);
+}
+
+void UiDriver::Press(Control& control) {
+  Press(control, Centre(control));
+}
+
+void UiDriver::Press(Control& control, QPoint at) {
+  buttonDown_ = true;
+  SendMouse(control, QEvent::MouseButtonPress, at);
+}
+
+void UiDriver::Release(Control& control) {
+  Release(control, Centre(control));
+}
+
+void UiDriver::Release(Control& control, QPoint at) {
+  buttonDown_ = false;
+  SendMouse(control, QEvent::MouseButtonRelease, at);
+}
+
+void UiDriver::DragTo(Control& control, QPoint at) {
+  SendMouse(control, QEvent::MouseMove, at);
+}
+
+void UiDriver::MoveTo(Control& control, QPoint at) {
+  buttonDown_ = false;
+  SendMouse(control, QEvent::MouseMove, at);
+}
+
+void UiDriver::SendMouse(Control& control, int type, QPoint at) {
+  QWidget& widget = WidgetOf(control);
+  QPoint local = ToWidget(control, at);
+  Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+  Qt::MouseButtons buttons = buttonDown_ ? Qt::LeftButton : Qt::NoButton;
+  QMouseEvent event(static_cast<QEvent::Type>(type), QPointF(local),
+                    QPointF(widget.mapTo(widget.window(), local)), QPointF(widget.mapToGlobal(local)), button,
+                    buttons, Qt::NoModifier);
+  QCoreApplication::sendEvent(&widget, &event);
+  Drain();
+}
+
+void UiDriver::Hover(Control& control) {
+  QWidget& widget = WidgetOf(control);
+  QPoint local = ToWidget(control, Centre(control));
+  QEnterEvent event(QPointF(local), QPointF(widget.mapTo(widget.window(), local)),
+                    QPointF(widget.mapToGlobal(local)));
+  QCoreApplication::sendEvent(&widget, &event);
+  Drain();
+}
+
+void UiDriver::Unhover(Control& control) {
+  QEvent event(QEvent::Leave);
+  QCoreApplication::sendEvent(&WidgetOf(control), &event);
+  Drain();
+}
+
+void UiDriver::PressKey(Window& window, const std::string& keys) {
+  QString text = QString::fromStdString(keys);
+  text.replace(QStringLiteral("Cmd"), QStringLiteral("Ctrl"), Qt::CaseInsensitive);
+  QKeySequence sequence = QKeySequence::fromString(text, QKeySequence::PortableText);
+  if (sequence.isEmpty()) throw RuntimeException("Not a key: " + keys);
+  QWidget* frame = window.FrameWidget();
+  QApplication::setActiveWindow(frame);
+  QWidget* target = frame->focusWidget() != nullptr ? frame->focusWidget() : frame;
+  QTest::keyClick(target, sequence[0].key(), sequence[0].keyboardModifiers());
+  Drain();
+}
+
+void UiDriver::PressReturn(Window& window) {
+  PressKey(window, "Return");
+}
+
+std::optional<bool> UiDriver::ChooseMenu(Window& window, const std::string& itemName) {
+  Runtime::Current().GetDispatcher().Deliver([&window] { window.UpdateMenus(); });
+  if (!window.IsMenuItemReachable(itemName)) {
+    Drain();
+    return std::nullopt;
+  }
+  window.MenuAction(itemName)->trigger();
+  std::optional<bool> result = window.LastCommandResult();  // read before the window may go
+  Drain();
+  return result;
+}
+
+bool UiDriver::IsMenuItemEnabled(Window& window, const std::string& itemName) {
+  Runtime::Current().GetDispatcher().Deliver([&window] { window.UpdateMenus(); });
+  bool enabled = window.IsMenuItemReachable(itemName);
+  Drain();
+  return enabled;
+}
+
+void UiDriver::CloseBox(Window& window) {
+  QCloseEvent event;
+  QCoreApplication::sendEvent(window.FrameWidget(), &event);
+  Drain();
+}
+
+QImage UiDriver::Snapshot(Window& window) {
+  return window.FrameWidget()->grab().toImage();
+}
+
+QImage UiDriver::ContentSnapshot(Window& window) {
+  return window.ContentWidget()->grab().toImage();
+}
+
+void UiDriver::Drain() {
+  if (Runtime::Exists()) Runtime::Current().GetDispatcher().Drain();
+}
+
+}  // namespace platform::testing

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <optional>
+#include <string>
+
+namespace platform {
+class Control;
+class Window;
+}  // namespace platform
+
+namespace platform::testing {
+
+// Drives the running program as a user would: real Qt events sent to the widgets, so that the Qt
+// mapping is tested together with the program. Every action ends with Drain (the dispatcher's queue,
+// Qt's posted events and deferred deletions). Points are in the control's own coordinates.
+class UiDriver {
+ public:
+  // Mouse press and release at the control's centre or at a point of it.
+  void Click(Control& control);
+  void Click(Control& control, QPoint at);
+  void Press(Control& control);
+  void Press(Control& control, QPoint at);
+  void Release(Control& control);
+  void Release(Control& control, QPoint at);
+  // A move with the button held (after Press); `at` may lie outside the control.
+  void DragTo(Control& control, QPoint at);
+  // A move without a button, over the control.
+  void MoveTo(Control& control, QPoint at);
+  void Hover(Control& control);
+  void Unhover(Control& control);
+
+  // A key (such as "Ctrl+W", "Cmd+Q", "Return") to the window's focused widget, or its frame; the
+  // window becomes the active one first, as it would be under the user's hands.
+  void PressKey(Window& window, const std::string& keys);
+  void PressReturn(Window& window);
+
+  // Brings the window's menus up to date, then chooses the item when the user could: the handler's
+  // result; nothing when the item is absent or disabled or no handler answers it.
+  std::optional<bool> ChooseMenu(Window& window, const std::string& itemName);
+  // Whether the user could choose the item, once the menus are brought up to date.
+  bool IsMenuItemEnabled(Window& window, const std::string& itemName);
+
+  // The window system's close request, as the close box.
+  void CloseBox(Window& window);
+
+  // The frame, menu bar included, and the content area alone (window coordinates).
+  QImage Snapshot(Window& window);
+  QImage ContentSnapshot(Window& window);
+
+  void Drain();
+
+ private:
+  void SendMouse(Control& control, int type, QPoint at);
+  bool buttonDown_ = false;
+};
+
+}  // namespace platform::testing

@@ -1,0 +1,293 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/core/exceptions.h"
+#include "platform/widgets/control.h"
+#include "platform/widgets/runtime.h"
+
+class QAction;
+class QWidget;
+
+namespace platform {
+
+class MenuBar;
+class MenuBarView;
+class Picture;
+class WindowFrame;
+class ContentSurface;
+
+// The design properties of a window; only those that are set are applied. Frame codes: 6 titled
+// document window, 7 small window shown within another, 3 floating window, others a plain window.
+// Placement codes: 0 the window manager's choice, 1 centred over the parent, 2 centred on the primary
+// screen, 3 centred on the screen of the first open window.
+struct WindowDesign {
+  std::optional<int> placement;
+  std::optional<int> width, height;  // the content area, menu bar and frame excluded
+  std::optional<int> minWidth, minHeight, maxWidth, maxHeight;
+  std::optional<int> frame;
+  std::optional<bool> composite, hasBackColor;
+  std::optional<std::string> title;
+  std::optional<bool> visible, fullScreen, menuBarVisible, closeButton, resizeable, liveResize;
+  std::optional<bool> maximizeButton, minimizeButton;
+  std::optional<int> macProcID;
+};
+
+// Base of the program's windows. A window is built by its slot (WindowSlot<W>::Get): Layout,
+// CreateControls, AddMenuHandlers, the Open events of the registered controls in creation order, the
+// window's own Open, then it is shown when its design says Visible. It is never shown half built.
+class Window {
+ public:
+  Window();
+  virtual ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  void SetProperties(const WindowDesign& design);
+
+  const std::string& Title() const { return title_; }
+  void SetTitle(const std::string& title);
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void SetWidth(int width);
+  void SetHeight(int height);
+  int MinWidth() const { return minWidth_; }
+  int MinHeight() const { return minHeight_; }
+  int MaxWidth() const { return maxWidth_; }
+  int MaxHeight() const { return maxHeight_; }
+  int Frame() const { return frameCode_; }
+  int Placement() const { return placement_; }
+  bool Composite() const { return composite_; }
+  bool HasBackColor() const { return hasBackColor_; }
+  bool FullScreen() const { return fullScreen_; }
+  bool MenuBarVisible() const { return menuBarVisible_; }
+  bool CloseButton() const { return closeButton_; }
+  bool Resizeable() const { return resizeable_; }
+  bool LiveResize() const { return liveResize_; }
+  bool MaximizeButton() const { return maximizeButton_; }
+  bool MinimizeButton() const { return minimizeButton_; }
+  int MacProcID() const { return macProcID_; }
+
+  // Drawn behind every control at the top left of the content area; nil: none.
+  const std::shared_ptr<Picture>& Backdrop() const { return backdrop_; }
+  void SetBackdrop(std::shared_ptr<Picture> picture);
+
+  // The bar shown by this window; may be switched at any time; null means none, and the window then
+  // answers the shortcuts of the application's bar.
+  platform::MenuBar* MenuBar() const { return menuBar_; }
+  void SetMenuBar(platform::MenuBar* bar);
+
+  // Shows or hides the window; hiding keeps every control and value.
+  bool Visible() const { return visible_; }
+  void SetVisible(bool visible);
+  void Show();  // visible and brought to the front
+  // Shows the window in front of `parent`, tied to it and modal to it; returns at once.
+  void ShowWithin(Window& parent, int mode = 0);
+
+  // As the close box: raises the Close event once, hides the window, takes it out of the open windows
+  // and empties its slot, destroys it once the running handler has returned; then, with AutoQuit,
+  // quits when no window is left. A window system close request does nothing for a window without a
+  // close box.
+  void Close();
+  bool IsClosing() const { return closing_; }
+
+  // While a command comes through this window, choosing the item of that name runs the handler.
+  void AddMenuHandler(const std::string& itemName, std::function<bool()> handler);
+  // Runs one command as delivered by this window: its own handler for the item, else the
+  // application's, else nothing; then brings the menus up to date. The handler's result.
+  std::optional<bool> RunMenuCommand(const std::string& itemName);
+  // AutoEnable on every item of this window's bar (the application's for a window without one),
+  // then this window's EnableMenuItems event, then the application's.
+  void UpdateMenus();
+
+  // Makes a control of class T that belongs to this window and is not registered yet.
+  template <class T, class... A>
+  T& New(A&&... args) {
+    auto control = std::make_unique<T>(std::forward<A>(args)...);
+    T& made = *control;
+    Adopt(std::move(control));
+    return made;
+  }
+  // Registers the control under the name; an array member under name and Index. A member registered
+  // after CreateControls has returned gets the index one above the highest in use in its array.
+  void AddControl(const std::string& name, Control& control);
+  // Applies the design block: its common part, then the class's own part (T::ApplyDesign), then the
+  // parent named by initialParent (NilObjectException when none is registered under that name).
+  template <class T, class D>
+  void SetProperties(T& control, const D& design) {
+    const ControlDesign& common = CommonPart(design);
+    BeginDesign(control, common);
+    if constexpr (!std::is_same_v<D, ControlDesign>) control.ApplyDesign(design);
+    FinishDesign(control, common);
+  }
+
+  // The registered control, or null: an array's name without an index, an index that no member has,
+  // or an index for a single control finds nothing.
+  Control* Find(const std::string& name) const;
+  Control* Find(const std::string& name, int index) const;
+  // The registered control as T: NilObjectException when none, TypeMismatchException for another class.
+  template <class T>
+  T& Get(const std::string& name) const {
+    return Cast<T>(Find(name), name);
+  }
+  template <class T>
+  T& Get(const std::string& name, int index) const {
+    return Cast<T>(Find(name, index), name + "(" + std::to_string(index) + ")");
+  }
+  // Every control made, in creation order (run-time ones included); OutOfBoundsException outside.
+  int ControlCount() const { return static_cast<int>(controls_.size()); }
+  Control& ControlAt(int i) const;
+  // The registered names in registration order (a control array is one member).
+  int MemberCount() const { return static_cast<int>(members_.size()); }
+  const std::string& MemberName(int i) const;
+
+  void OnOpen(std::function<void()> handler) { open_ = std::move(handler); }
+  void OnClose(std::function<void()> handler) { close_ = std::move(handler); }
+  void OnEnableMenuItems(std::function<void()> handler) { enableMenuItems_ = std::move(handler); }
+
+  // The Qt view: the frame and its content surface (window coordinates). For the layer and tests.
+  QWidget* FrameWidget() const;
+  QWidget* ContentWidget() const;
+  // The action that shows the item in this window's bar or shortcut host, or null.
+  QAction* MenuAction(const std::string& itemName) const;
+  // Whether a user can choose the item here now: shown, enabled, its menus enabled.
+  bool IsMenuItemReachable(const std::string& itemName) const;
+  // The result of the last command delivered through this window's menus.
+  std::optional<bool> LastCommandResult() const { return lastCommandResult_; }
+
+ protected:
+  virtual void Layout() {}
+  virtual void CreateControls() {}
+  virtual void AddMenuHandlers() {}
+  virtual void HandleOpen() { RaiseOpen(); }
+  virtual void HandleClose() { RaiseClose(); }
+  virtual void HandleEnableMenuItems() { RaiseEnableMenuItems(); }
+  void RaiseOpen();
+  void RaiseClose();
+  void RaiseEnableMenuItems();
+
+ private:
+  template <class W>
+  friend class WindowSlot;
+  friend class WindowFrame;
+  friend class Control;
+  friend class Application;
+  friend class MenuBarView;
+  friend class Runtime;
+
+  struct Member {
+    std::string name;
+    bool isArray = false;
+    Control* single = nullptr;
+    std::map<int, Control*> items;
+  };
+
+  static const ControlDesign& CommonPart(const ControlDesign& design) { return design; }
+  template <class D>
+  static const ControlDesign& CommonPart(const D& design) {
+    return design.control;
+  }
+  template <class T>
+  static T& Cast(Control* control, const std::string& what) {
+    if (control == nullptr) throw NilObjectException("No control registered as " + what + ".");
+    T* typed = dynamic_cast<T*>(control);
+    if (typed == nullptr) throw TypeMismatchException(what + " is a control of another class.");
+    return *typed;
+  }
+
+  void Build();
+  void Discard();  // a window whose building failed: gone without a Close event
+  void BindSlot(std::function<void()> clear) { clearSlot_ = std::move(clear); }
+  void UnbindSlot() { clearSlot_ = nullptr; }
+  void Adopt(std::unique_ptr<Control> control);
+  void BeginDesign(Control& control, const ControlDesign& design);
+  void FinishDesign(Control& control, const ControlDesign& design);
+  Member* FindMember(const std::string& name);
+  void OpenControl(Control& control);
+  void ApplyVisible();
+  void Place();
+  void ApplyFlags();
+  void FitFrame();
+  void InstallMenuView();
+  void CommandChosen(const std::string& itemName);  // from a menu action or shortcut
+  void AnswerReturn();                              // the Return key that no control took
+  void CloseRequested();                            // the window system's close request
+  void Activated();
+  void RefreshShortcutHost();  // the application's bar changed
+  bool IsBuilding() const { return building_; }
+
+  Runtime& runtime_;
+  std::unique_ptr<WindowFrame> frame_;  // the view
+  ContentSurface* surface_ = nullptr;
+  std::unique_ptr<MenuBarView> menuView_;
+  std::vector<std::unique_ptr<Control>> controls_;  // creation order
+  std::vector<Member> members_;                     // registration order
+  std::map<std::string, std::size_t> memberIndex_;
+  std::map<std::string, std::function<bool()>> menuHandlers_;
+  std::function<void()> clearSlot_;
+  std::function<void()> open_, close_, enableMenuItems_;
+  std::shared_ptr<Picture> backdrop_;
+  platform::MenuBar* menuBar_ = nullptr;
+  Window* withinParent_ = nullptr;
+  std::optional<bool> lastCommandResult_;
+
+  std::string title_;
+  int width_ = 300, height_ = 300;
+  int minWidth_ = 64, minHeight_ = 64, maxWidth_ = 32000, maxHeight_ = 32000;
+  int frameCode_ = 0;
+  int placement_ = 0;
+  bool composite_ = false, hasBackColor_ = false, fullScreen_ = false, menuBarVisible_ = true;
+  bool closeButton_ = true, resizeable_ = false, liveResize_ = false;
+  bool maximizeButton_ = false, minimizeButton_ = true;
+  int macProcID_ = 0;
+  bool visible_ = true;
+  bool building_ = false, designDone_ = false, controlsOpened_ = false;
+  bool closing_ = false, placed_ = false;
+};
+
+// The slot of a window class that exists at most once (kept in ProgramGlobal<WindowSlot<W>>()).
+template <class W>
+class WindowSlot {
+ public:
+  WindowSlot() = default;
+  ~WindowSlot() {
+    if (window_ != nullptr) static_cast<Window*>(window_)->UnbindSlot();
+  }
+  WindowSlot(const WindowSlot&) = delete;
+  WindowSlot& operator=(const WindowSlot&) = delete;
+
+  // The window that exists or, when there is none, a new one, stored here before it is built, so that
+  // any use of the slot while it is built returns this same window. Once quitting has begun no window
+  // is built: with none in the slot, Get() throws NilObjectException (use IfExists() where quitting
+  // may be under way).
+  W& Get() {
+    if (window_ != nullptr) return *window_;
+    Runtime& runtime = Runtime::Current();
+    if (runtime.IsQuitting() || runtime.HasEnded()) {
+      throw NilObjectException("No window is made once the application is quitting.");
+    }
+    auto owned = std::make_unique<W>();
+    W& window = *owned;
+    window_ = &window;
+    Window& base = window;
+    base.BindSlot([this] { window_ = nullptr; });
+    runtime.AdoptWindow(std::move(owned));
+    base.Build();
+    return window;
+  }
+  // The window, or null; never makes one.
+  W* IfExists() const { return window_; }
+
+ private:
+  W* window_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+#include "platform/widgets/window_frame.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/widgets/picture.h"
+#include "platform/widgets/window.h"
+
+namespace platform {
+
+WindowFrame::WindowFrame(Window& owner) : owner_(owner) {}
+
+void WindowFrame::closeEvent(QCloseEvent* event) {
+  // The layer decides: the frame is hidden by Window::Close, never closed by Qt behind its back.
+  event->ignore();
+  owner_.CloseRequested();
+}
+
+void WindowFrame::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    event->accept();
+    owner_.AnswerReturn();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+void WindowFrame::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) owner_.Activated();
+}
+
+ContentSurface::ContentSurface(Window& owner, QWidget* parent) : QWidget(parent), owner_(owner) {}
+
+void ContentSurface::paintEvent(QPaintEvent* event) {
+  (void)event;
+  if (!owner_.Backdrop()) return;
+  QPainter painter(this);
+  painter.drawImage(0, 0, owner_.Backdrop()->Composite());
+}
+
+void ContentSurface::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+}
+
+}  // namespace platform
