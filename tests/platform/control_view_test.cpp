@@ -232,5 +232,17 @@ TEST(ControlView, BackdropLiesBehindEveryControl) {
   EXPECT_EQ(image.pixelColor(15, 15), QColor(Qt::gray));
 }
 
+TEST(ControlView, BackColorIsPaintedOnlyWhileTheWindowHasOne) {
+  testing::TestRuntime run;
+  DefaultsWindow& window = ProgramGlobal<WindowSlot<DefaultsWindow>>().Get();
+  window.SetBackdrop(nullptr);
+  window.SetProperties(WindowDesign{.hasBackColor = false, .backColor = Color::FromRgb(0xEEE7D1)});
+  testing::UiDriver ui;
+  EXPECT_NE(ui.ContentSnapshot(window).pixelColor(5, 5), QColor(0xEE, 0xE7, 0xD1));
+  window.SetHasBackColor(true);
+  EXPECT_EQ(ui.ContentSnapshot(window).pixelColor(5, 5), QColor(0xEE, 0xE7, 0xD1));
+  EXPECT_EQ(window.BackColor(), Color::FromRgb(0xEEE7D1));
+}
+
 }  // namespace
 }  // namespace platform

@@ -113,8 +113,8 @@ class FailingPrefsWindow : public Window {
 };
 
 TEST(Quit, FailingCloseEventStopsNoOtherAndIsReportedOnce) {
-  tests::MessageRecorder* messages = nullptr;
-  testing::TestRuntime run(tests::ServicesWith(messages));
+  tests::LoggingMessagePresenter* messages = nullptr;
+  testing::TestRuntime run(tests::FakesWith(messages));
   run.ExpectUnhandledException();
   run.Start([] {
     Runtime::Current().RegisterApplication(std::make_unique<LoggingApp>());

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/core/exceptions.h"
+#include "platform/core/folder_item.h"
 #include "platform/testing/test_runtime.h"
 #include "platform/version_info.h"
 #include "platform/widgets/application.h"
@@ -53,8 +54,8 @@ TEST(Dispatcher, ExceptionIsReportedOnceAfterTheHandlersThenTheApplicationQuits)
        std::vector<Case>{{[] { throw NilObjectException("no control"); }, "NilObjectException", "no control"},
                          {[] { throw std::out_of_range("vector"); }, "std::out_of_range", "vector"},
                          {[] { throw 42; }, "UnknownException", ""}}) {
-    tests::MessageRecorder* messages = nullptr;
-    testing::TestRuntime run(tests::ServicesWith(messages));
+    tests::LoggingMessagePresenter* messages = nullptr;
+    testing::TestRuntime run(tests::FakesWith(messages));
     run.ExpectUnhandledException();
     run.Start([] {
       Runtime::Current().RegisterApplication(std::make_unique<ClosingApp>());
@@ -110,7 +111,8 @@ TEST(Application, OpenRaisedAtRegistrationAndVersionFromTheBuild) {
   EXPECT_EQ(registered.StageCode(), build::kStageCode);
   EXPECT_EQ(registered.NonReleaseVersion(), build::kNonRelease);
   EXPECT_EQ(registered.ShortVersion(), std::to_string(build::kMajor) + "." + std::to_string(build::kMinor));
-  EXPECT_EQ(registered.ExecutableFile(), nullptr) << "no folders service installed";
+  ASSERT_NE(registered.ExecutableFile(), nullptr);
+  EXPECT_EQ(registered.ExecutableFile()->NativePath(), run.Folders().Executable()->NativePath());
   EXPECT_TRUE(registered.AutoWaitCursor());
   registered.SetAutoWaitCursor(false);
   EXPECT_FALSE(registered.AutoWaitCursor());

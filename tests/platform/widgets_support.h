@@ -13,6 +13,7 @@
 
 #include "platform/core/program_context.h"
 #include "platform/core/services.h"
+#include "platform/testing/fakes.h"
 #include "platform/widgets/control.h"
 
 namespace platform::tests {
@@ -60,9 +61,8 @@ inline EventLog& Log() {
   return ProgramGlobal<EventLog>();
 }
 
-// Until the shared fakes are in: records what the program asks the message box to show; a report
-// also goes into the event log, so that tests see when it came.
-class MessageRecorder : public MessagePresenter {
+// Records the reports of unhandled exceptions into the event log too, so that tests see when they came.
+class LoggingMessagePresenter : public MessagePresenter {
  public:
   void Show(const std::string& text) override { messages.push_back(text); }
   void ReportUnhandledException(const std::string& className, const std::string& message) override {
@@ -73,13 +73,14 @@ class MessageRecorder : public MessagePresenter {
   std::vector<std::pair<std::string, std::string>> reports;
 };
 
-// Services with a message recorder the test can read.
-inline Services ServicesWith(MessageRecorder*& recorder) {
-  Services services;
-  auto messages = std::make_unique<MessageRecorder>();
-  recorder = messages.get();
-  services.messages = std::move(messages);
-  return services;
+// Fakes whose message box logs its reports.
+inline testing::FakeServices FakesWith(LoggingMessagePresenter*& presenter) {
+  testing::FakeServices fakes;
+  auto messages = std::make_unique<LoggingMessagePresenter>();
+  presenter = messages.get();
+  fakes.services.messages = std::move(messages);
+  fakes.messages = nullptr;
+  return fakes;
 }
 
 }  // namespace platform::tests

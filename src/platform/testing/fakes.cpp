@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/core/updater.h"
+#include "platform/widgets/runtime.h"
 
 namespace platform::testing {
 
@@ -78,8 +79,14 @@ void FakeUpdateBackend::Detach(Updater& updater) {
 
 bool FakeUpdateBackend::FireWillRelaunch() {
   if (attached_.empty()) return false;
-  // Called directly for now; the runtime's dispatcher will deliver it as an event once it exists.
-  attached_.back()->WillRelaunchApplication();
+  // The notice comes from outside the program, so it arrives through the dispatcher like any event.
+  Updater* updater = attached_.back();
+  if (Runtime::Exists()) {
+    Runtime::Current().GetDispatcher().Deliver([updater] { updater->WillRelaunchApplication(); });
+    Runtime::Current().GetDispatcher().Drain();
+  } else {
+    updater->WillRelaunchApplication();
+  }
   return true;
 }
 

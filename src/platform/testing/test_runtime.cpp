@@ -7,7 +7,8 @@
 
 namespace platform::testing {
 
-TestRuntime::TestRuntime(Services services) : runtime_(std::make_unique<Runtime>(std::move(services))) {}
+TestRuntime::TestRuntime(FakeServices fakes)
+    : fakes_(std::move(fakes)), runtime_(std::make_unique<Runtime>(std::move(fakes_.services))) {}
 
 TestRuntime::~TestRuntime() {
   int unhandled = runtime_->GetDispatcher().UnhandledExceptionCount();

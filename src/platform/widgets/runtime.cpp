@@ -13,6 +13,7 @@
 
 #include "platform/core/exceptions.h"
 #include "platform/widgets/application.h"
+#include "platform/widgets/desktop_services.h"
 #include "platform/widgets/window.h"
 
 namespace platform {
@@ -20,10 +21,6 @@ namespace {
 
 // The services of the product run. The desktop implementations are not in yet: until then texts
 // fall back to their English defaults and failure reports have nowhere to go.
-Services ProductServices() {
-  return Services{};
-}
-
 // Links the program context of a run to its Runtime, so that Runtime::Current() needs no static.
 struct RuntimeLink {
   Runtime* runtime = nullptr;
@@ -261,7 +258,7 @@ int RunDesktopApplication(int argc, char** argv, const std::function<void()>& st
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setQuitOnLastWindowClosed(false);
-  Runtime runtime(ProductServices());
+  Runtime runtime(DesktopServices());
   if (startup) runtime.GetDispatcher().Deliver(startup);
   runtime.RunEventLoop();
   runtime.GetDispatcher().Drain();  // what was posted while quitting, such as a failure report

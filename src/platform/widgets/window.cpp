@@ -130,7 +130,8 @@ void Window::SetProperties(const WindowDesign& d) {
   if (d.maxHeight) maxHeight_ = *d.maxHeight;
   if (d.frame) frameCode_ = *d.frame;
   if (d.composite) composite_ = *d.composite;
-  if (d.hasBackColor) hasBackColor_ = *d.hasBackColor;
+  if (d.hasBackColor) SetHasBackColor(*d.hasBackColor);
+  if (d.backColor) SetBackColor(*d.backColor);
   if (d.title) SetTitle(*d.title);
   if (d.fullScreen) fullScreen_ = *d.fullScreen;
   if (d.menuBarVisible) menuBarVisible_ = *d.menuBarVisible;
@@ -144,6 +145,16 @@ void Window::SetProperties(const WindowDesign& d) {
   if (QWidget* bar = frame_->menuWidget()) bar->setVisible(menuBarVisible_);
   FitFrame();
   if (d.visible) SetVisible(*d.visible);
+}
+
+void Window::SetBackColor(platform::Color color) {
+  backColor_ = color;
+  ContentWidget()->update();
+}
+
+void Window::SetHasBackColor(bool value) {
+  hasBackColor_ = value;
+  ContentWidget()->update();
 }
 
 void Window::SetTitle(const std::string& title) {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/color.h"
 #include "platform/core/exceptions.h"
 #include "platform/widgets/control.h"
 #include "platform/widgets/runtime.h"
@@ -35,6 +36,7 @@ struct WindowDesign {
   std::optional<int> minWidth, minHeight, maxWidth, maxHeight;
   std::optional<int> frame;
   std::optional<bool> composite, hasBackColor;
+  std::optional<Color> backColor;
   std::optional<std::string> title;
   std::optional<bool> visible, fullScreen, menuBarVisible, closeButton, resizeable, liveResize;
   std::optional<bool> maximizeButton, minimizeButton;
@@ -67,6 +69,10 @@ class Window {
   int Placement() const { return placement_; }
   bool Composite() const { return composite_; }
   bool HasBackColor() const { return hasBackColor_; }
+  // Painted behind the backdrop only while HasBackColor is True.
+  platform::Color BackColor() const { return backColor_; }
+  void SetBackColor(platform::Color color);
+  void SetHasBackColor(bool value);
   bool FullScreen() const { return fullScreen_; }
   bool MenuBarVisible() const { return menuBarVisible_; }
   bool CloseButton() const { return closeButton_; }
@@ -244,6 +250,7 @@ class Window {
   int minWidth_ = 64, minHeight_ = 64, maxWidth_ = 32000, maxHeight_ = 32000;
   int frameCode_ = 0;
   int placement_ = 0;
+  platform::Color backColor_ = platform::Color::FromRgb(0xFFFFFF);
   bool composite_ = false, hasBackColor_ = false, fullScreen_ = false, menuBarVisible_ = true;
   bool closeButton_ = true, resizeable_ = false, liveResize_ = false;
   bool maximizeButton_ = false, minimizeButton_ = true;

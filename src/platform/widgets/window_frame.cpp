@@ -36,9 +36,12 @@ ContentSurface::ContentSurface(Window& owner, QWidget* parent) : QWidget(parent)
 
 void ContentSurface::paintEvent(QPaintEvent* event) {
   (void)event;
-  if (!owner_.Backdrop()) return;
   QPainter painter(this);
-  painter.drawImage(0, 0, owner_.Backdrop()->Composite());
+  if (owner_.HasBackColor()) {
+    const Color back = owner_.BackColor();
+    painter.fillRect(rect(), QColor(back.red, back.green, back.blue));
+  }
+  if (owner_.Backdrop()) painter.drawImage(0, 0, owner_.Backdrop()->Composite());
 }
 
 void ContentSurface::mousePressEvent(QMouseEvent* event) {
