@@ -1,0 +1,56 @@
+#include "shell/app.h"
+
+#include "platform/core/dialogs.h"
+#include "settings/bprefs.h"
+#include "shell/menu_bars.h"
+#include "shell/secondary_windows.h"
+#include "shell/update_check.h"
+
+namespace cyclora {
+
+void App::Event_Open() {
+  SetAutoQuit(true);
+  // The check at start-up is not one asked for from the menu.
+  Module1::ckupmenu() = 0;
+  // Stored before the main window exists: its Open event shows the disclaimer from it, and its Close
+  // event stores the panel's check box back, which would otherwise turn a first run's value to False.
+  if (!BPrefs::HasKey("disclaimer")) BPrefs::SetValue("disclaimer", true);
+}
+
+void App::Event_Close() {
+  BPrefs::Save();
+}
+
+void App::Event_EnableMenuItems() {
+  MyAppHelp().SetEnabled(true);
+  FilePSetup().SetEnabled(true);
+  FileQuit().SetEnabled(true);
+}
+
+bool App::_AppleAbout_Action() {
+  ShowAboutBox();
+  return false;
+}
+
+bool App::_FilePSetup_Action() {
+  platform::PrinterSetup setup;
+  if (setup.PageSetupDialog()) PageSettings = setup.SetupString();
+  return false;
+}
+
+bool App::_MyAppHelp_Action() {
+  ShowHelpWindow();
+  return false;
+}
+
+bool App::_FileQuit_Action() {
+  BPrefs::Save();
+  platform::Quit();
+  return false;
+}
+
+App& App_() {
+  return static_cast<App&>(platform::CurrentApplication());
+}
+
+}  // namespace cyclora

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/core/file_types.h"
+
+// The program's start-up, run once by the framework's initialisation.
+namespace cyclora {
+
+// In order: the file types, the application object (whose Open event runs at once, before any window
+// exists), its menu handlers, the main window (built hidden), then the update check and showing it.
+void _Startup();
+
+void _InitFileTypes();
+// Makes the application object with the first menu bar and registers it.
+void _NewAppInstance();
+void _ApplicationAddMenuHandlers();
+// Builds the main window; its design keeps it hidden.
+void _MakeDefaultView();
+
+namespace FileTypes {
+// The program's file types: only pText, made by _InitFileTypes.
+platform::FileTypeSet& Set();
+// "text": no extension, type "TEXT", creator "R*ch"; null before _InitFileTypes.
+const platform::FileType* pText();
+}  // namespace FileTypes
+
+}  // namespace cyclora
