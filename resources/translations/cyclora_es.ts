@@ -1,0 +1,215 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>Textos.k200</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>Textos.k201</source>
+        <translation>Duración de la regla</translation>
+    </message>
+    <message>
+        <source>Textos.k202</source>
+        <translation>Días fértiles</translation>
+    </message>
+    <message>
+        <source>Textos.k203</source>
+        <translation>Pre-ovulación</translation>
+    </message>
+    <message>
+        <source>Textos.k204</source>
+        <translation>Post-ovulación</translation>
+    </message>
+    <message>
+        <source>Textos.k205</source>
+        <translation>Mostrar el aviso al iniciar</translation>
+    </message>
+    <message>
+        <source>Textos.k207</source>
+        <translation>Activar los globos de ayuda</translation>
+    </message>
+    <message>
+        <source>Textos.k208</source>
+        <translation>Buscar actualizaciones al inicio</translation>
+    </message>
+    <message>
+        <source>Textos.k300</source>
+        <translation>Enero     Febrero   Marzo     Abril     Mayo      Junio     Julio     Agosto    SeptiembreOctubre   Noviembre Diciembre</translation>
+    </message>
+    <message>
+        <source>Textos.k301</source>
+        <translation>Dom</translation>
+    </message>
+    <message>
+        <source>Textos.k302</source>
+        <translation>Lun</translation>
+    </message>
+    <message>
+        <source>Textos.k303</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>Textos.k304</source>
+        <translation>Mié</translation>
+    </message>
+    <message>
+        <source>Textos.k305</source>
+        <translation>Jue</translation>
+    </message>
+    <message>
+        <source>Textos.k306</source>
+        <translation>Vie</translation>
+    </message>
+    <message>
+        <source>Textos.k307</source>
+        <translation>Sáb</translation>
+    </message>
+    <message>
+        <source>Textos.k308</source>
+        <translation>Leyenda</translation>
+    </message>
+    <message>
+        <source>Textos.k309</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>Textos.k310</source>
+        <translation>Menstruación</translation>
+    </message>
+    <message>
+        <source>Textos.k311</source>
+        <translation>Ovulación</translation>
+    </message>
+    <message>
+        <source>Textos.k312</source>
+        <translation>Día fértil</translation>
+    </message>
+    <message>
+        <source>Textos.k313</source>
+        <translation>Sexo</translation>
+    </message>
+    <message>
+        <source>Textos.k314</source>
+        <translation>Sexo para niño</translation>
+    </message>
+    <message>
+        <source>Textos.k315</source>
+        <translation>Sexo para niña</translation>
+    </message>
+    <message>
+        <source>Textos.k316</source>
+        <translation>Evitar sexo (sin protección)</translation>
+    </message>
+    <message>
+        <source>Textos.k317</source>
+        <translation>Quiero</translation>
+    </message>
+    <message>
+        <source>Textos.k318</source>
+        <translation>Evitar embarazo</translation>
+    </message>
+    <message>
+        <source>Textos.k319</source>
+        <translation>Concebir un hijo</translation>
+    </message>
+    <message>
+        <source>Textos.k320</source>
+        <translation>Concebir un niño</translation>
+    </message>
+    <message>
+        <source>Textos.k321</source>
+        <translation>Concebir una niña</translation>
+    </message>
+    <message>
+        <source>Textos.k322</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Textos.k323</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Textos.k324</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>Textos.k325</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Textos.k326</source>
+        <translation>Última menstruación</translation>
+    </message>
+    <message>
+        <source>Textos.k327</source>
+        <translation>Duración del ciclo</translation>
+    </message>
+    <message>
+        <source>Textos.k328</source>
+        <translation>Duración fase lútea</translation>
+    </message>
+    <message>
+        <source>Textos.k331</source>
+        <translation>Los resultados de los cálculos de este programa deben usarse solo como referencia. Debido a las diferencias en la duración de las fases del ciclo de cada mujer, no podemos garantizar ni avalar resultados basados en información no certificada por un especialista. Por favor, consulte siempre a su médico sobre el uso correcto de esta útil herramienta de software.</translation>
+    </message>
+    <message>
+        <source>Textos.k332</source>
+        <translation>Mostrar siempre este aviso.</translation>
+    </message>
+    <message>
+        <source>Textos.k333</source>
+        <translation>Acepto</translation>
+    </message>
+    <message>
+        <source>Textos.k334</source>
+        <translation>¡Inicio rápido!&#13;&#13;  1 - Introduzca la fecha de su última menstruación y verifique los demás datos.&#13;&#13;  2 - Seleccione lo que desea calcular&#13;&#13;  3 - ¡Pulse Calcular!</translation>
+    </message>
+    <message>
+        <source>Textos.k335</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Textos.k500</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Textos.k501</source>
+        <translation>¿Qué es Cyclora Calculator?,¿Qué es la fase lútea?,¿Qué es la ovulación?,Contacto y soporte técnico,Licencia,Inicio rápido</translation>
+    </message>
+    <message>
+        <source>Textos.k502</source>
+        <translation>Cerrar la ayuda y volver al calendario</translation>
+    </message>
+    <message>
+        <source>Textos.k904</source>
+        <translation>Mostrar información sobre este programa</translation>
+    </message>
+    <message>
+        <source>Textos.k908</source>
+        <translation>Calcula los días en los que no debe tener relaciones sexuales sin protección para evitar un embarazo.</translation>
+    </message>
+    <message>
+        <source>Textos.k909</source>
+        <translation>Calcula los días en los que debe tener relaciones sexuales sin protección para lograr un embarazo.</translation>
+    </message>
+    <message>
+        <source>Textos.k910</source>
+        <translation>Calcula los días en los que debe tener relaciones sexuales sin protección para lograr un embarazo con más probabilidades de concebir un niño.</translation>
+    </message>
+    <message>
+        <source>Textos.k911</source>
+        <translation>Calcula los días en los que debe tener relaciones sexuales sin protección para lograr un embarazo con más probabilidades de concebir una niña.</translation>
+    </message>
+    <message>
+        <source>Textos.k915</source>
+        <translation>Por favor, seleccione el primer día de su último sangrado menstrual.</translation>
+    </message>
+    <message>
+        <source>Textos.kAppAboutBoxDescription</source>
+        <translation>La primera calculadora de ovulación&#13;Diseñada para Mac</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/core/object.h"
+#include "platform/core/variant.h"
+
+namespace platform {
+
+// Key/value pairs in insertion order; keys compare with KeyEquals (texts ignoring letter case).
+class Dictionary : public Object {
+ public:
+  // KeyNotFoundException when no value is stored under the key.
+  Variant Value(const Variant& key) const;
+  // Replaces the value of an existing key in place (the entry keeps its position and its key as first
+  // stored) or appends a new entry.
+  void SetValue(const Variant& key, Variant value);
+  bool HasKey(const Variant& key) const;
+  int Count() const { return static_cast<int>(entries_.size()); }
+  // The key at position 0 to Count() - 1; OutOfBoundsException outside.
+  Variant Key(int index) const;
+  // KeyNotFoundException when no value is stored under the key.
+  void Remove(const Variant& key);
+  void Clear() { entries_.clear(); }
+
+ private:
+  using Entry = std::pair<Variant, Variant>;
+  std::vector<Entry>::const_iterator Find(const Variant& key) const;
+
+  std::vector<Entry> entries_;
+};
+
+using DictionaryPtr = std::shared_ptr<Dictionary>;
+
+}  // namespace platform

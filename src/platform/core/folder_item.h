@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/core/object.h"
+
+namespace platform {
+
+class BinaryStream;
+using BinaryStreamPtr = std::shared_ptr<BinaryStream>;
+class FolderItem;
+using FolderItemPtr = std::shared_ptr<FolderItem>;
+
+// A file or folder by its absolute path; the item need not exist. Paths are UTF-8.
+class FolderItem : public Object {
+ public:
+  // A relative path (or none) is taken from the current folder.
+  explicit FolderItem(const std::string& path);
+  static FolderItemPtr At(const std::string& path) { return std::make_shared<FolderItem>(path); }
+
+  // The item of that name in this folder, whether it exists or not. Names may hold blanks; a name that is
+  // not one path component ("", ".", "..", anything with a slash) gives nil, so a child never leaves its
+  // folder.
+  FolderItemPtr Child(const std::string& name) const;
+  FolderItemPtr Parent() const;  // nil at the root
+  bool Exists() const;
+  bool IsDirectory() const;
+  std::string Name() const;
+  std::string NativePath() const;
+  // Removes the file, or the folder when it is empty; true when the item is gone afterwards.
+  bool Delete() const;
+  // Creates this folder and any missing folder above it, owner-only (0700); true when it is a folder after.
+  bool CreateAsFolder() const;
+
+  // A stream on the existing file (read only, or read and write in place), nil when it cannot be opened.
+  BinaryStreamPtr OpenAsBinaryFile(bool write = false) const;
+  // A stream that writes a complete replacement of the file, owner-only (0600). The replacement takes the
+  // file's place only at BinaryStream::Close; a stream dropped without Close leaves the old file untouched.
+  // The file type is accepted and ignored. IOException when the file cannot be created.
+  BinaryStreamPtr CreateBinaryFile(const std::string& fileType) const;
+
+  // The saved reference: the absolute path in UTF-8, and back (nil for anything but an absolute path).
+  std::string GetSaveInfo() const { return path_; }
+  static FolderItemPtr FromSaveInfo(const std::string& saveInfo);
+
+ private:
+  std::string path_;  // absolute and clean, no trailing slash except at the root
+};
+
+class SpecialFolder {
+ public:
+  SpecialFolder() = delete;
+  // The user's preferences folder from the Folders service (which creates it when missing), or nil.
+  static FolderItemPtr Preferences();
+};
+
+// The application's resource folder from the Folders service, or nil.
+FolderItemPtr GetApplicationBundleResources();
+
+}  // namespace platform

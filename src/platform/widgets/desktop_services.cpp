@@ -1,0 +1,193 @@
+#include "platform/widgets/desktop_services.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include "platform/core/folder_item.h"
+#include "platform/core/translator_catalog.h"
+
+namespace platform {
+namespace {
+
+class DesktopClock : public Clock {
+ public:
+  CivilTime Now() override {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate date = now.date();
+    const QTime time = now.time();
+    return CivilTime{date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
+  }
+};
+
+class DesktopFolders : public Folders {
+ public:
+  FolderItemPtr Preferences() override {
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (path.isEmpty()) return nullptr;
+    FolderItemPtr folder = FolderItem::At(path.toStdString());
+    folder->CreateAsFolder();  // when this fails, the first save reports it
+    return folder;
+  }
+  FolderItemPtr Resources() override {
+    FolderItemPtr executable = Executable();
+    return executable != nullptr ? ResourceFolderFor(*executable) : nullptr;
+  }
+  FolderItemPtr Executable() override {
+    if (QCoreApplication::instance() == nullptr) return nullptr;
+    return FolderItem::At(QCoreApplication::applicationFilePath().toStdString());
+  }
+};
+
+// The catalogs ship in the resource folder; without one every text shows its English default.
+std::unique_ptr<TextCatalog> DesktopCatalog(Folders& folders) {
+  FolderItemPtr resources = folders.Resources();
+  FolderItemPtr translations = resources != nullptr ? resources->Child("translations") : nullptr;
+  return std::make_unique<TranslatorCatalog>(translations != nullptr ? translations->NativePath() : "");
+}
+
+QString WithLineBreaks(const std::string& text) {
+  QString shown = QString::fromStdString(text);
+  shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return shown;
+}
+
+void ShowMessageBox(QMessageBox::Icon icon, const QString& text) {
+  QMessageBox box(icon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+class DesktopMessagePresenter : public MessagePresenter {
+ public:
+  void Show(const std::string& text) override { ShowMessageBox(QMessageBox::NoIcon, WithLineBreaks(text)); }
+  void ReportUnhandledException(const std::string& className, const std::string& message) override {
+    QString text = QStringLiteral("An exception of class %1 was not handled. The application must shut down.")
+                       .arg(QString::fromStdString(className));
+    if (!message.empty()) text += QLatin1String("\n\n") + WithLineBreaks(message);
+    ShowMessageBox(QMessageBox::Critical, text);
+  }
+};
+
+class DesktopUrlOpener : public UrlOpener {
+ public:
+  void Open(const std::string& url) override {
+    if (!url.empty()) QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+  }
+};
+
+class DesktopPageSetup : public PageSetupPresenter {
+ public:
+  bool Run(std::string& setupString) override {
+    QPrinter printer;
+    printer.setPageLayout(PageLayoutFromSetupString(setupString, printer.pageLayout()));
+    QPageSetupDialog dialog(&printer, nullptr);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    setupString = SetupStringFromPageLayout(printer.pageLayout());
+    return true;
+  }
+};
+
+QString PaperText(const QPageSize& size) {
+  if (size.id() != QPageSize::Custom) return size.key();
+  const QSizeF mm = size.size(QPageSize::Millimeter);
+  return QStringLiteral("%1x%2mm").arg(mm.width()).arg(mm.height());
+}
+
+std::optional<QPageSize> PaperFromText(const QString& text) {
+  for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
+    auto pageId = static_cast<QPageSize::PageSizeId>(id);
+    if (pageId != QPageSize::Custom && QPageSize::key(pageId) == text) return QPageSize(pageId);
+  }
+  const QRegularExpression custom(QStringLiteral("^(\\d+(?:\\.\\d+)?)x(\\d+(?:\\.\\d+)?)mm$"));
+  const QRegularExpressionMatch match = custom.match(text);
+  if (!match.hasMatch()) return std::nullopt;
+  const QSizeF mm(match.captured(1).toDouble(), match.captured(2).toDouble());
+  if (mm.isEmpty()) return std::nullopt;
+  return QPageSize(mm, QPageSize::Millimeter);
+}
+
+std::optional<QMarginsF> MarginsFromText(const QString& text) {
+  const QStringList parts = text.split(QLatin1Char(','));
+  if (parts.size() != 4) return std::nullopt;
+  double values[4];
+  for (int i = 0; i < 4; ++i) {
+    bool ok = false;
+    values[i] = parts[i].toDouble(&ok);
+    if (!ok || values[i] < 0) return std::nullopt;
+  }
+  return QMarginsF(values[0], values[1], values[2], values[3]);
+}
+
+}  // namespace
+
+Services DesktopServices() {
+  Services services;
+  services.clock = std::make_unique<DesktopClock>();
+  services.folders = std::make_unique<DesktopFolders>();
+  services.catalog = DesktopCatalog(*services.folders);
+  services.messages = std::make_unique<DesktopMessagePresenter>();
+  services.urls = std::make_unique<DesktopUrlOpener>();
+  services.pageSetup = std::make_unique<DesktopPageSetup>();
+  services.updates = std::make_unique<FolderUpdateBackend>();
+  return services;
+}
+
+bool FolderUpdateBackend::Load(const FolderItem& framework) {
+  const QFileInfo info(QString::fromStdString(framework.NativePath()));
+  return info.isDir() && info.isReadable() && info.isExecutable();
+}
+
+FolderItemPtr ResourceFolderFor(const FolderItem& executable) {
+  FolderItemPtr bin = executable.Parent();
+  if (bin == nullptr) return nullptr;
+  FolderItemPtr beside = bin->Child("resources");
+  if (beside->IsDirectory()) return beside;
+  FolderItemPtr prefix = bin->Parent();
+  if (prefix == nullptr) return nullptr;
+  FolderItemPtr installed = prefix->Child("share")->Child("cyclora")->Child("resources");
+  return installed->IsDirectory() ? installed : nullptr;
+}
+
+std::string SetupStringFromPageLayout(const QPageLayout& layout) {
+  const QMarginsF m = layout.margins(QPageLayout::Millimeter);
+  const QString orientation = layout.orientation() == QPageLayout::Landscape ? QStringLiteral("landscape")
+                                                                             : QStringLiteral("portrait");
+  return QStringLiteral("paper=%1;orientation=%2;margins=%3,%4,%5,%6")
+      .arg(PaperText(layout.pageSize()), orientation)
+      .arg(m.left())
+      .arg(m.top())
+      .arg(m.right())
+      .arg(m.bottom())
+      .toStdString();
+}
+
+QPageLayout PageLayoutFromSetupString(const std::string& setupString, const QPageLayout& defaults) {
+  QPageSize paper = defaults.pageSize();
+  QPageLayout::Orientation orientation = defaults.orientation();
+  QMarginsF margins = defaults.margins(QPageLayout::Millimeter);
+  for (const QString& field : QString::fromStdString(setupString).split(QLatin1Char(';'))) {
+    const QString name = field.section(QLatin1Char('='), 0, 0).trimmed();
+    const QString value = field.section(QLatin1Char('='), 1).trimmed();
+    if (name == QLatin1String("paper")) {
+      if (auto read = PaperFromText(value)) paper = *read;
+    } else if (name == QLatin1String("orientation")) {
+      if (value == QLatin1String("landscape")) orientation = QPageLayout::Landscape;
+      if (value == QLatin1String("portrait")) orientation = QPageLayout::Portrait;
+    } else if (name == QLatin1String("margins")) {
+      if (auto read = MarginsFromText(value)) margins = *read;
+    }
+  }
+  return QPageLayout(paper, orientation, margins, QPageLayout::Millimeter);
+}
+
+}  // namespace platform

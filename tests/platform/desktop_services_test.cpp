@@ -1,0 +1,137 @@
+#include "platform/widgets/desktop_services.h"
+
+#include <gtest/gtest.h>
+
+#include <QSizeF>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+#include "file_helpers.h"
+#include "platform/core/binary_stream.h"
+#include "platform/core/folder_item.h"
+
+namespace platform {
+namespace {
+
+using testing::Mode;
+using testing::WriteAll;
+
+// Points the XDG config home somewhere else for one test and puts it back.
+class ConfigHome {
+ public:
+  explicit ConfigHome(const std::string& path) {
+    if (const char* old = std::getenv("XDG_CONFIG_HOME")) old_ = old;
+    setenv("XDG_CONFIG_HOME", path.c_str(), 1);
+  }
+  ~ConfigHome() {
+    if (old_)
+      setenv("XDG_CONFIG_HOME", old_->c_str(), 1);
+    else
+      unsetenv("XDG_CONFIG_HOME");
+  }
+
+ private:
+  std::optional<std::string> old_;
+};
+
+TEST(DesktopServices, InstallEverySeam) {
+  Services services = DesktopServices();
+  EXPECT_NE(services.clock, nullptr);
+  EXPECT_NE(services.folders, nullptr);
+  EXPECT_NE(services.catalog, nullptr);
+  EXPECT_NE(services.messages, nullptr);
+  EXPECT_NE(services.urls, nullptr);
+  EXPECT_NE(services.pageSetup, nullptr);
+  EXPECT_NE(services.updates, nullptr);
+  EXPECT_EQ(services.catalog->Find("Textos.k322"), std::nullopt);
+}
+
+TEST(DesktopServices, ANewPreferencesFolderAndSettingsFileAreOwnerOnly) {
+  QTemporaryDir dir;
+  FolderItemPtr home = FolderItem::At(dir.path().toStdString())->Child("missing")->Child("config");
+  ConfigHome redirected(home->NativePath());
+  Services services = DesktopServices();
+
+  FolderItemPtr prefs = services.folders->Preferences();
+  ASSERT_NE(prefs, nullptr);
+  EXPECT_EQ(prefs->NativePath(), home->NativePath());
+  EXPECT_TRUE(prefs->IsDirectory());
+  EXPECT_EQ(Mode(*prefs), 0700u);
+  EXPECT_EQ(Mode(*prefs->Parent()), 0700u);
+
+  BinaryStreamPtr stream = prefs->Child("com.tenbex Prefs")->CreateBinaryFile("????");
+  stream->Write("BPrefs");
+  stream->Close();
+  EXPECT_EQ(Mode(*prefs->Child("com.tenbex Prefs")), 0600u);
+  EXPECT_EQ(services.folders->Preferences()->NativePath(), home->NativePath())
+      << "an existing folder is kept";
+}
+
+TEST(DesktopServices, ExecutableIsTheRunningProgram) {
+  FolderItemPtr executable = DesktopServices().folders->Executable();
+  ASSERT_NE(executable, nullptr);
+  EXPECT_EQ(executable->Name(), "platform_tests");
+  EXPECT_TRUE(executable->Exists());
+}
+
+TEST(FolderUpdateBackend, LoadsOnlyAReadableFolder) {
+  QTemporaryDir dir;
+  FolderItemPtr root = FolderItem::At(dir.path().toStdString());
+  ASSERT_TRUE(root->Child("Sparkle.framework")->CreateAsFolder());
+  WriteAll(*root->Child("plain file"), "x");
+  struct Case {
+    const char* name;
+    bool loads;
+  };
+  FolderUpdateBackend backend;
+  for (const Case& c : {Case{"Sparkle.framework", true}, Case{"plain file", false}, Case{"missing", false}}) {
+    EXPECT_EQ(backend.Load(*root->Child(c.name)), c.loads) << c.name;
+  }
+}
+
+TEST(ResourceFolderFor, BesideTheExecutableElseTheInstalledDataFolder) {
+  QTemporaryDir dir;
+  FolderItemPtr prefix = FolderItem::At(dir.path().toStdString());
+  FolderItemPtr executable = prefix->Child("bin")->Child("cyclora");
+  FolderItemPtr installed = prefix->Child("share")->Child("cyclora")->Child("resources");
+  FolderItemPtr beside = prefix->Child("bin")->Child("resources");
+
+  EXPECT_EQ(ResourceFolderFor(*executable), nullptr);
+  ASSERT_TRUE(installed->CreateAsFolder());
+  ASSERT_NE(ResourceFolderFor(*executable), nullptr);
+  EXPECT_EQ(ResourceFolderFor(*executable)->NativePath(), installed->NativePath());
+  ASSERT_TRUE(beside->CreateAsFolder());
+  EXPECT_EQ(ResourceFolderFor(*executable)->NativePath(), beside->NativePath()) << "the build tree wins";
+  EXPECT_EQ(ResourceFolderFor(*FolderItem::At("/cyclora")), nullptr);
+}
+
+TEST(PageSetupString, DescribesTheLayoutAndReadsBack) {
+  const QPageLayout defaults(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(5, 5, 5, 5),
+                             QPageLayout::Millimeter);
+  struct Case {
+    QPageLayout layout;
+    std::string text;
+  };
+  const Case cases[] = {
+      {QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 12.5, 15, 20),
+                   QPageLayout::Millimeter),
+       "paper=A4;orientation=landscape;margins=10,12.5,15,20"},
+      {QPageLayout(QPageSize(QSizeF(100, 150), QPageSize::Millimeter), QPageLayout::Portrait,
+                   QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter),
+       "paper=100x150mm;orientation=portrait;margins=0,0,0,0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(SetupStringFromPageLayout(c.layout), c.text);
+    EXPECT_EQ(SetupStringFromPageLayout(PageLayoutFromSetupString(c.text, defaults)), c.text);
+  }
+  for (const char* unreadable :
+       {"", "paper=Nonsense;orientation=sideways;margins=1,2,x,4", "garbage", "margins=1,2,3;paper=0x0mm"}) {
+    EXPECT_EQ(SetupStringFromPageLayout(PageLayoutFromSetupString(unreadable, defaults)),
+              "paper=Letter;orientation=portrait;margins=5,5,5,5")
+        << '"' << unreadable << '"';
+  }
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,199 @@
+#include "platform/core/folder_item.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QImageReader>
+#include <QTemporaryDir>
+
+#include "file_helpers.h"
+#include "platform/core/binary_stream.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/program_context.h"
+#include "platform/testing/fakes.h"
+
+namespace platform {
+namespace {
+
+using testing::Entries;
+using testing::Mode;
+using testing::ReadAll;
+using testing::WriteAll;
+
+class FolderItemTest : public ::testing::Test {
+ protected:
+  FolderItemPtr Folder() const { return FolderItem::At(dir_.path().toStdString()); }
+  FolderItemPtr File(const std::string& name) const { return Folder()->Child(name); }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+TEST_F(FolderItemTest, ChildrenWithBlanksAreItemsWhetherTheyExistOrNot) {
+  for (const std::string name : {"com.tenbex Prefs", "Picture 6.png"}) {
+    SCOPED_TRACE(name);
+    FolderItemPtr child = Folder()->Child(name);
+    ASSERT_NE(child, nullptr);
+    EXPECT_FALSE(child->Exists());
+    EXPECT_EQ(child->Name(), name);
+    EXPECT_EQ(child->NativePath(), Folder()->NativePath() + "/" + name);
+    EXPECT_EQ(child->Parent()->NativePath(), Folder()->NativePath());
+
+    WriteAll(*child, "bytes");
+    EXPECT_TRUE(child->Exists());
+    EXPECT_FALSE(child->IsDirectory());
+    BinaryStreamPtr stream = child->OpenAsBinaryFile();
+    ASSERT_NE(stream, nullptr);
+    EXPECT_EQ(stream->Read(100), "bytes");
+  }
+}
+
+TEST_F(FolderItemTest, ChildIsNilForNamesThatAreNotOnePathComponent) {
+  for (const std::string name : {"", ".", "..", "a/b", "/etc"}) {
+    EXPECT_EQ(Folder()->Child(name), nullptr) << '"' << name << '"';
+  }
+}
+
+TEST(FolderItem, PathsAreCleanAndParentIsNilOnlyAtTheRoot) {
+  FolderItemPtr item = FolderItem::At("/usr/./share//doc/../doc/");
+  std::vector<std::string> chain;
+  for (; item != nullptr; item = item->Parent()) chain.push_back(item->NativePath());
+  EXPECT_EQ(chain, (std::vector<std::string>{"/usr/share/doc", "/usr/share", "/usr", "/"}));
+  EXPECT_EQ(FolderItem::At("/")->Name(), "");
+  EXPECT_EQ(FolderItem::At("/")->Child("tmp")->NativePath(), "/tmp");
+  EXPECT_EQ(FolderItem::At("")->NativePath(), QDir::currentPath().toStdString());
+}
+
+TEST_F(FolderItemTest, OpenAsBinaryFileIsNilWhenTheFileCannotBeOpened) {
+  EXPECT_EQ(File("missing")->OpenAsBinaryFile(), nullptr);
+  EXPECT_EQ(File("missing")->OpenAsBinaryFile(true), nullptr) << "opening never creates the file";
+  EXPECT_FALSE(File("missing")->Exists());
+  ASSERT_TRUE(File("folder")->CreateAsFolder());
+  EXPECT_EQ(File("folder")->OpenAsBinaryFile(), nullptr);
+}
+
+TEST_F(FolderItemTest, SaveInfoIsTheAbsolutePathInUtf8) {
+  FolderItemPtr item = File("A\xC3\xB1o 6.png");
+  EXPECT_EQ(item->GetSaveInfo(), item->NativePath());
+  FolderItemPtr back = FolderItem::FromSaveInfo(item->GetSaveInfo());
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->NativePath(), item->NativePath());
+  EXPECT_EQ(back->Name(), "A\xC3\xB1o 6.png");
+  EXPECT_EQ(FolderItem::FromSaveInfo(""), nullptr);
+  EXPECT_EQ(FolderItem::FromSaveInfo("relative/name"), nullptr);
+}
+
+TEST_F(FolderItemTest, DeleteRemovesAFileOrAnEmptyFolder) {
+  WriteAll(*File("file"), "x");
+  EXPECT_TRUE(File("file")->Delete());
+  EXPECT_FALSE(File("file")->Exists());
+  ASSERT_TRUE(File("full")->CreateAsFolder());
+  WriteAll(*File("full")->Child("inside"), "x");
+  EXPECT_FALSE(File("full")->Delete());
+  EXPECT_TRUE(File("full")->Child("inside")->Exists());
+  EXPECT_TRUE(File("full")->Child("inside")->Delete());
+  EXPECT_TRUE(File("full")->Delete());
+  EXPECT_TRUE(File("never there")->Delete());
+}
+
+TEST_F(FolderItemTest, CreateAsFolderMakesEveryMissingLevelOwnerOnly) {
+  FolderItemPtr deep = File("a")->Child("b")->Child("c");
+  ASSERT_TRUE(deep->CreateAsFolder());
+  for (FolderItemPtr level : {File("a"), File("a")->Child("b"), deep}) {
+    EXPECT_TRUE(level->IsDirectory());
+    EXPECT_EQ(Mode(*level), 0700u) << level->NativePath();
+  }
+  EXPECT_TRUE(deep->CreateAsFolder()) << "an existing folder is fine";
+  WriteAll(*File("plain"), "x");
+  EXPECT_FALSE(File("plain")->CreateAsFolder());
+  EXPECT_FALSE(File("plain")->Child("below")->CreateAsFolder());
+}
+
+TEST_F(FolderItemTest, ACreatedFileTakesTheOldOnesPlaceOnlyAtClose) {
+  FolderItemPtr prefs = File("com.tenbex Prefs");
+  WriteAll(*prefs, "old");
+  {
+    BinaryStreamPtr dropped = prefs->CreateBinaryFile("????");
+    dropped->Write("new, never closed");
+    EXPECT_EQ(ReadAll(*prefs), "old");
+  }
+  EXPECT_EQ(ReadAll(*prefs), "old");
+  EXPECT_EQ(Entries(*Folder()), QStringList{"com.tenbex Prefs"}) << "no temporary file is left behind";
+
+  BinaryStreamPtr stream = prefs->CreateBinaryFile("????");
+  stream->Write("new");
+  EXPECT_EQ(ReadAll(*prefs), "old");
+  stream->Close();
+  EXPECT_EQ(ReadAll(*prefs), "new");
+  EXPECT_NO_THROW(stream->Close()) << "a second Close does nothing";
+  EXPECT_THROW(stream->Write("more"), IOException);
+  EXPECT_EQ(Entries(*Folder()), QStringList{"com.tenbex Prefs"});
+}
+
+TEST_F(FolderItemTest, ACreatedFileIsOwnerOnlyAlsoWhenItReplacesAnOpenOne) {
+  WriteAll(*File("loose"), "old");
+  ASSERT_TRUE(QFile::setPermissions(testing::PathOf(*File("loose")), QFile::ReadOwner | QFile::WriteOwner |
+                                                                         QFile::ReadGroup |
+                                                                         QFile::ReadOther));
+  for (const std::string name : {"new", "loose"}) {
+    BinaryStreamPtr stream = File(name)->CreateBinaryFile("????");
+    stream->Write("health data");
+    stream->Close();
+    EXPECT_EQ(Mode(*File(name)), 0600u) << name;
+  }
+}
+
+// Root ignores permission bits, so the failures come from paths that cannot be files.
+TEST_F(FolderItemTest, AFileThatCannotBeCreatedRaisesIOExceptionAndLosesNothing) {
+  WriteAll(*File("plain"), "old");
+  ASSERT_TRUE(File("folder")->CreateAsFolder());
+  WriteAll(*File("folder")->Child("kept"), "kept");
+  for (FolderItemPtr target : {File("plain")->Child("child"), File("folder")}) {
+    EXPECT_THROW(target->CreateBinaryFile("????"), IOException) << target->NativePath();
+  }
+  EXPECT_EQ(ReadAll(*File("plain")), "old");
+  EXPECT_EQ(ReadAll(*File("folder")->Child("kept")), "kept");
+  EXPECT_EQ(Entries(*Folder()), (QStringList{"folder", "plain"}));
+}
+
+TEST_F(FolderItemTest, ACommitThatFailsRaisesIOExceptionAndLeavesWhatWasThere) {
+  BinaryStreamPtr stream = File("target")->CreateBinaryFile("????");
+  stream->Write("new");
+  // Something else takes the name before the replacement can: a folder that cannot be replaced.
+  ASSERT_TRUE(File("target")->CreateAsFolder());
+  WriteAll(*File("target")->Child("kept"), "kept");
+  EXPECT_THROW(stream->Close(), IOException);
+  EXPECT_EQ(ReadAll(*File("target")->Child("kept")), "kept");
+  EXPECT_EQ(Entries(*Folder()), QStringList{"target"}) << "the failed replacement is removed";
+}
+
+TEST(SpecialFolders, ComeFromTheFoldersService) {
+  EXPECT_EQ(SpecialFolder::Preferences(), nullptr) << "no running program";
+  EXPECT_EQ(GetApplicationBundleResources(), nullptr);
+
+  testing::FakeServices fakes;
+  testing::TempFolders& folders = *fakes.folders;
+  ProgramContext context(std::move(fakes.services));
+  FolderItemPtr prefs = SpecialFolder::Preferences();
+  ASSERT_NE(prefs, nullptr);
+  EXPECT_TRUE(prefs->IsDirectory());
+  EXPECT_EQ(Mode(*prefs), 0700u);
+  EXPECT_EQ(prefs->Parent()->NativePath(), folders.Root()->NativePath());
+
+  folders.PutPicture("Picture 6.png", QImage(4, 3, QImage::Format_ARGB32));
+  folders.PutPicture("REFLeftPic.gif", QImage(5, 2, QImage::Format_ARGB32));
+  for (const char* name : {"Picture 6.png", "REFLeftPic.gif"}) {
+    QImage read(testing::PathOf(*GetApplicationBundleResources()->Child(name)));
+    EXPECT_FALSE(read.isNull()) << name;
+  }
+  folders.Remove("Picture 6.png");
+  EXPECT_FALSE(GetApplicationBundleResources()->Child("Picture 6.png")->Exists());
+  folders.SetHasResources(false);
+  EXPECT_EQ(GetApplicationBundleResources(), nullptr);
+  folders.SetHasResources(true);
+  EXPECT_TRUE(GetApplicationBundleResources()->Child("REFLeftPic.gif")->Exists());
+  EXPECT_TRUE(folders.Executable()->Parent()->IsDirectory());
+}
+
+}  // namespace
+}  // namespace platform
