@@ -17,11 +17,11 @@ class ControlMouseFilter : public QObject {
   explicit ControlMouseFilter(Control& control) : control_(control) {}
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    (void)watched;
+    QWidget* widget = control_.Widget();
     switch (event->type()) {
       case QEvent::Enter:
       case QEvent::Leave:
-        control_.DeliverMouse(event->type(), 0, 0, false);
+        if (watched == widget) control_.DeliverMouse(event->type(), 0, 0, false);
         return false;
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick:
@@ -29,8 +29,11 @@ class ControlMouseFilter : public QObject {
       case QEvent::MouseMove: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (event->type() != QEvent::MouseMove && mouse->button() != Qt::LeftButton) return false;
-        return control_.DeliverMouse(event->type(), mouse->position().x(), mouse->position().y(),
-                                     mouse->buttons() != Qt::NoButton);
+        QPointF at = mouse->position();
+        if (watched != widget && widget != nullptr) {
+          at = static_cast<QWidget*>(watched)->mapTo(widget, at);
+        }
+        return control_.DeliverMouse(event->type(), at.x(), at.y(), mouse->buttons() != Qt::NoButton);
       }
       default:
         return false;
@@ -66,6 +69,11 @@ void Control::AttachWidget(QWidget* widget) {
   widget->installEventFilter(mouseFilter_.get());
   widget->setMouseTracking(true);
   widget->setFocusPolicy(Qt::NoFocus);
+}
+
+void Control::WatchPointerOf(QWidget* part) {
+  part->installEventFilter(mouseFilter_.get());
+  part->setMouseTracking(true);
 }
 
 void Control::SetLeft(int left) {

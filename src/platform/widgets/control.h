@@ -195,6 +195,9 @@ class Control {
 
   // Hands over the control's widget, made without a parent; the control owns it from here on.
   void AttachWidget(QWidget* widget);
+  // A part of the widget that receives the presses itself (a scroll area's viewport): its presses,
+  // moves and releases become the control's pointer events too, in the control's coordinates.
+  void WatchPointerOf(QWidget* part);
 
   virtual void HandleOpen() { RaiseOpen(); }
   virtual bool HandleMouseDown(int x, int y) { return RaiseMouseDown(x, y); }
@@ -226,10 +229,7 @@ class Control {
   // Runs a call from Qt into program code through the dispatcher; true when it returned normally.
   bool Deliver(const std::function<void()>& call) const;
 
- private:
-  friend class Window;
-  friend class ControlMouseFilter;
-
+  // A handler taking its control first (as the class it names) and then Args, as a call of Args only.
   template <class F, class... Args>
   auto Bind(F handler) {
     using Self = detail::HandlerSelf<F>;
@@ -238,6 +238,10 @@ class Control {
     if (self == nullptr) throw TypeMismatchException("Handler for another class of control: " + name_);
     return [self, handler = std::move(handler)](Args... args) { return handler(*self, args...); };
   }
+
+ private:
+  friend class Window;
+  friend class ControlMouseFilter;
 
   void SyncShown();  // this control and every control inside it
   void SyncOneShown();

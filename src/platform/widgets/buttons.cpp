@@ -1,0 +1,143 @@
+#include "platform/widgets/buttons.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include "platform/widgets/window.h"
+
+namespace platform {
+
+void ButtonBase::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  if (auto* button = dynamic_cast<QAbstractButton*>(Widget())) button->setText(text::CaptionText(caption));
+}
+
+void ButtonBase::FontChanged() {
+  Widget()->setFont(Font());
+}
+
+// ---------------------------------------------------------------------------------------------
+// PushButton
+
+PushButton::PushButton() {
+  auto* button = new QPushButton();
+  button->setAutoDefault(false);
+  AttachWidget(button);
+  FontChanged();
+  QObject::connect(button, &QPushButton::clicked, button, [this] { Deliver([this] { HandleAction(); }); });
+}
+
+void PushButton::ApplyDesign(const PushButtonDesign& d) {
+  ApplyButtonDesign(d);
+  if (d.isDefault) SetDefault(*d.isDefault);
+  if (d.cancel) SetCancel(*d.cancel);
+}
+
+void PushButton::SetDefault(bool value) {
+  default_ = value;
+  static_cast<QPushButton*>(Widget())->setDefault(value);
+}
+
+void PushButton::Push() {
+  HandleAction();
+}
+
+void PushButton::RaiseAction() {
+  if (action_) action_();
+}
+
+// ---------------------------------------------------------------------------------------------
+// CheckBox
+
+CheckBox::CheckBox() {
+  auto* box = new QCheckBox();
+  AttachWidget(box);
+  FontChanged();
+  // A click has already changed the box; the layer follows it.
+  QObject::connect(box, &QCheckBox::clicked, box, [this, box] {
+    int state = box->checkState() == Qt::Checked ? 1 : box->checkState() == Qt::Unchecked ? 0 : 2;
+    Deliver([this, state] { SetState(state); });
+  });
+}
+
+void CheckBox::ApplyDesign(const CheckBoxDesign& d) {
+  ApplyButtonDesign(d);
+  if (d.value) SetValue(*d.value);
+  if (d.state) SetState(*d.state);
+}
+
+void CheckBox::SetState(int state) {
+  if (state < 0 || state > 2) state = 0;
+  auto* box = static_cast<QCheckBox*>(Widget());
+  {
+    QSignalBlocker blocker(box);
+    box->setTristate(state == 2);
+    box->setCheckState(state == 1 ? Qt::Checked : state == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+  }
+  if (state == state_) return;
+  state_ = state;
+  HandleAction();
+}
+
+void CheckBox::RaiseAction() {
+  if (action_) action_();
+}
+
+// ---------------------------------------------------------------------------------------------
+// RadioButton
+
+// Qt's exclusivity is off (every radio button of a window is a Qt sibling); a click always checks.
+class RadioButton::View : public QRadioButton {
+ public:
+  View() { setAutoExclusive(false); }
+
+ protected:
+  void nextCheckState() override { setChecked(true); }
+};
+
+RadioButton::RadioButton() {
+  auto* radio = new View();
+  AttachWidget(radio);
+  FontChanged();
+  QObject::connect(radio, &QRadioButton::clicked, radio, [this] { Deliver([this] { SetValue(true); }); });
+}
+
+void RadioButton::ApplyDesign(const RadioButtonDesign& d) {
+  ApplyButtonDesign(d);
+  // The parent is given after the design block: the group is the one the block names.
+  if (d.value) {
+    const Control* group = d.control.initialParent.empty() ? nullptr : GetWindow().Find(d.control.initialParent);
+    SetValueIn(*d.value, group);
+  }
+}
+
+void RadioButton::SetValue(bool value) {
+  SetValueIn(value, ParentControl());
+}
+
+void RadioButton::SetValueIn(bool value, const Control* group) {
+  bool becomesTrue = value && !value_;
+  if (value) {
+    Window& window = GetWindow();
+    for (int i = 0; i < window.ControlCount(); ++i) {
+      auto* other = dynamic_cast<RadioButton*>(&window.ControlAt(i));
+      if (other != nullptr && other != this && other->ParentControl() == group) other->Store(false);
+    }
+  }
+  Store(value);
+  if (becomesTrue) HandleAction();
+}
+
+void RadioButton::Store(bool value) {
+  value_ = value;
+  QSignalBlocker blocker(Widget());
+  static_cast<QRadioButton*>(Widget())->setChecked(value);
+}
+
+void RadioButton::RaiseAction() {
+  if (action_) action_();
+}
+
+}  // namespace platform

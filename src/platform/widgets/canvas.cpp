@@ -1,0 +1,73 @@
+#include "platform/widgets/canvas.h"
+
+#include <QPainter>
+#include <QWidget>
+
+namespace platform {
+
+class Canvas::View : public QWidget {
+ public:
+  explicit View(Canvas& owner) : owner_(owner) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    owner_.PaintOn(painter);
+  }
+
+ private:
+  Canvas& owner_;
+};
+
+Canvas::Canvas() {
+  AttachWidget(new View(*this));
+}
+
+Canvas::~Canvas() = default;
+
+void Canvas::ApplyDesign(const CanvasDesign& d) {
+  if (d.backdrop) SetBackdrop(d.backdrop);
+  if (d.acceptFocus) SetAcceptFocus(*d.acceptFocus);
+  if (d.acceptTabs) SetAcceptTabs(*d.acceptTabs);
+  if (d.useFocusRing) SetUseFocusRing(*d.useFocusRing);
+  if (d.doubleBuffer) SetDoubleBuffer(*d.doubleBuffer);
+  if (d.eraseBackground) SetEraseBackground(*d.eraseBackground);
+}
+
+void Canvas::SetBackdrop(PicturePtr picture) {
+  backdrop_ = std::move(picture);
+  Widget()->update();
+}
+
+void Canvas::SetAcceptFocus(bool value) {
+  acceptFocus_ = value;
+  UpdateFocusPolicy();
+}
+
+platform::Graphics& Canvas::Graphics() {
+  if (painting_ != nullptr) return *painting_;
+  if (!overlay_ || overlay_->Width() != Width() || overlay_->Height() != Height()) {
+    QImage clear(std::max(Width(), 0), std::max(Height(), 0), QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    overlay_ = std::make_shared<Picture>(clear);
+  }
+  Widget()->update();
+  return overlay_->Graphics();
+}
+
+void Canvas::PaintOn(QPainter& painter) {
+  if (backdrop_) painter.drawImage(0, 0, backdrop_->Composite());
+  if (overlay_ && overlay_->Width() == Width() && overlay_->Height() == Height()) {
+    painter.drawImage(0, 0, overlay_->Image());
+  }
+  platform::Graphics screen(painter, Width(), Height());
+  painting_ = &screen;
+  Deliver([this, &screen] { HandlePaint(screen); });
+  painting_ = nullptr;
+}
+
+void Canvas::RaisePaint(platform::Graphics& g) {
+  if (paint_) paint_(g);
+}
+
+}  // namespace platform

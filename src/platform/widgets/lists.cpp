@@ -1,0 +1,182 @@
+#include "platform/widgets/lists.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+
+#include "platform/core/exceptions.h"
+
+namespace platform {
+namespace {
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::string::size_type start = 0;
+  for (;;) {
+    std::string::size_type end = text.find(separator, start);
+    parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) return parts;
+    start = end + 1;
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// PopupMenu
+
+PopupMenu::PopupMenu() {
+  auto* combo = new QComboBox();
+  AttachWidget(combo);
+  FontChanged();
+  // Program changes run with the combo's signals blocked: what comes through is the user's choice.
+  QObject::connect(combo, &QComboBox::currentIndexChanged, combo,
+                   [this](int index) { Deliver([this, index] { SetListIndex(index); }); });
+}
+
+void PopupMenu::ApplyDesign(const PopupMenuDesign& d) {
+  ApplyFontDesign(d);
+  if (d.initialValue) SetInitialValue(*d.initialValue);
+  if (d.listIndex) SetListIndex(*d.listIndex);
+}
+
+void PopupMenu::AddRow(const std::string& text) {
+  rows_.push_back(text);
+  auto* combo = static_cast<QComboBox*>(Widget());
+  QSignalBlocker blocker(combo);
+  combo->addItem(text::ToDisplay(text));
+  ShowIndex();  // Qt selects the first row it gets
+}
+
+void PopupMenu::DeleteAllRows() {
+  rows_.clear();
+  {
+    QSignalBlocker blocker(Widget());
+    static_cast<QComboBox*>(Widget())->clear();
+  }
+  SetListIndex(-1);
+}
+
+const std::string& PopupMenu::List(int row) const {
+  if (row < 0 || row >= ListCount()) throw OutOfBoundsException("Popup row out of bounds.");
+  return rows_[static_cast<std::size_t>(row)];
+}
+
+void PopupMenu::SetListIndex(int index) {
+  if (index < 0 || index >= ListCount()) index = -1;
+  bool changed = index != listIndex_;
+  listIndex_ = index;
+  ShowIndex();
+  if (changed) HandleChange();
+}
+
+std::string PopupMenu::Text() const {
+  return listIndex_ < 0 ? std::string() : rows_[static_cast<std::size_t>(listIndex_)];
+}
+
+void PopupMenu::SetInitialValue(const std::string& rows) {
+  initialValue_ = rows;
+  rows_.clear();
+  {
+    QSignalBlocker blocker(Widget());
+    static_cast<QComboBox*>(Widget())->clear();
+  }
+  if (!rows.empty()) {
+    for (const std::string& row : Split(rows, '\r')) AddRow(row);
+  }
+  SetListIndex(-1);
+}
+
+void PopupMenu::ShowIndex() {
+  auto* combo = static_cast<QComboBox*>(Widget());
+  QSignalBlocker blocker(combo);
+  combo->setCurrentIndex(listIndex_);
+}
+
+void PopupMenu::RaiseChange() {
+  if (change_) change_();
+}
+
+void PopupMenu::FontChanged() {
+  Widget()->setFont(Font());
+}
+
+// ---------------------------------------------------------------------------------------------
+// ListBox
+
+ListBox::ListBox() {
+  auto* tree = new QTreeWidget();
+  tree->setRootIsDecorated(false);
+  tree->setHeaderHidden(true);
+  tree->setColumnCount(columnCount_);
+  AttachWidget(tree);
+}
+
+void ListBox::ApplyDesign(const ListBoxDesign& d) {
+  if (d.columnCount) SetColumnCount(*d.columnCount);
+  if (d.initialValue) SetInitialValue(*d.initialValue);
+}
+
+void ListBox::SetColumnCount(int count) {
+  columnCount_ = std::max(count, 1);
+  for (auto& row : rows_) row.resize(static_cast<std::size_t>(columnCount_));
+  static_cast<QTreeWidget*>(Widget())->setColumnCount(columnCount_);
+  Rebuild();
+}
+
+void ListBox::AddRow(const std::string& text) {
+  std::vector<std::string> row(static_cast<std::size_t>(columnCount_));
+  row[0] = text;
+  rows_.push_back(std::move(row));
+  auto* item = new QTreeWidgetItem(static_cast<QTreeWidget*>(Widget()));
+  item->setText(0, text::ToDisplay(text));
+}
+
+void ListBox::DeleteAllRows() {
+  rows_.clear();
+  static_cast<QTreeWidget*>(Widget())->clear();
+}
+
+void ListBox::CheckCell(int row, int column) const {
+  if (row < 0 || row >= ListCount() || column < 0 || column >= columnCount_) {
+    throw OutOfBoundsException("List cell out of bounds.");
+  }
+}
+
+const std::string& ListBox::Cell(int row, int column) const {
+  CheckCell(row, column);
+  return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+}
+
+void ListBox::SetCell(int row, int column, const std::string& text) {
+  CheckCell(row, column);
+  rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = text;
+  static_cast<QTreeWidget*>(Widget())->topLevelItem(row)->setText(column, text::ToDisplay(text));
+}
+
+void ListBox::SetInitialValue(const std::string& rows) {
+  initialValue_ = rows;
+  rows_.clear();
+  if (!rows.empty()) {
+    for (const std::string& line : Split(rows, '\r')) {
+      std::vector<std::string> cells = Split(line, '\t');
+      cells.resize(static_cast<std::size_t>(columnCount_));
+      rows_.push_back(std::move(cells));
+    }
+  }
+  Rebuild();
+}
+
+void ListBox::Rebuild() {
+  auto* tree = static_cast<QTreeWidget*>(Widget());
+  tree->clear();
+  QList<QTreeWidgetItem*> items;
+  for (const auto& row : rows_) {
+    auto* item = new QTreeWidgetItem();
+    for (int c = 0; c < columnCount_; ++c) item->setText(c, text::ToDisplay(row[static_cast<std::size_t>(c)]));
+    items.push_back(item);
+  }
+  tree->addTopLevelItems(items);
+}
+
+}  // namespace platform

@@ -1,0 +1,621 @@
+#include "platform/widgets/text_field.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/text.h"
+
+namespace platform {
+namespace {
+
+// The face and size as the program gave them, kept beside Qt's font in each character format.
+constexpr int kFaceProperty = QTextFormat::UserProperty + 1;
+constexpr int kSizeProperty = QTextFormat::UserProperty + 2;
+
+// The key as the program sees it: its text, with the framework's codes for the editing keys.
+std::string KeyText(const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return "\r";
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return "\t";
+    case Qt::Key_Backspace:
+      return "\x08";
+    case Qt::Key_Delete:
+      return "\x7f";
+    case Qt::Key_Escape:
+      return "\x1b";
+    case Qt::Key_Left:
+      return "\x1c";
+    case Qt::Key_Right:
+      return "\x1d";
+    case Qt::Key_Up:
+      return "\x1e";
+    case Qt::Key_Down:
+      return "\x1f";
+    case Qt::Key_Home:
+      return "\x01";
+    case Qt::Key_End:
+      return "\x04";
+    case Qt::Key_PageUp:
+      return "\x0b";
+    case Qt::Key_PageDown:
+      return "\x0c";
+    default:
+      return event.text().toStdString();
+  }
+}
+
+Qt::Alignment ToQtAlignment(int alignment) {
+  switch (alignment) {
+    case 2:
+      return Qt::AlignHCenter;
+    case 3:
+      return Qt::AlignRight;
+    default:
+      return Qt::AlignLeft;
+  }
+}
+
+// The document's text with one character per position: block and line separators become LF.
+QString DocumentText(const QTextDocument& document) {
+  QString raw = document.toRawText();
+  for (QChar& c : raw) {
+    if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = QLatin1Char('\n');
+  }
+  return raw;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Views
+
+class TextField::LineView : public QLineEdit {
+ public:
+  explicit LineView(TextField& owner) : owner_(owner) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (owner_.KeyRefused(*event)) return;
+    QLineEdit::keyPressEvent(event);  // ignores Return, which then reaches the window's default button
+  }
+  void focusInEvent(QFocusEvent* event) override {
+    QLineEdit::focusInEvent(event);
+    owner_.Deliver([this] { owner_.HandleGotFocus(); });
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QLineEdit::focusOutEvent(event);
+    owner_.Deliver([this] { owner_.HandleLostFocus(); });
+  }
+
+ private:
+  TextField& owner_;
+};
+
+class TextField::EditView : public QTextEdit {
+ public:
+  explicit EditView(TextField& owner) : owner_(owner) {
+    setLineWrapMode(QTextEdit::FixedPixelWidth);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  }
+
+  // Lines wrap at the width the viewport has when shown, so that lines and scrolling are right while
+  // the field is hidden too (Qt lays out a hidden text edit only at a fixed width).
+  void UpdateWrapWidth() {
+    if (lineWrapMode() == QTextEdit::NoWrap) return;
+    int bar = verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn
+                  ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar())
+                  : 0;
+    int width = std::max(this->width() - 2 * frameWidth() - bar, 1);
+    if (lineWrapColumnOrWidth() != width) setLineWrapColumnOrWidth(width);
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (owner_.KeyRefused(*event)) return;
+    QTextEdit::keyPressEvent(event);
+  }
+  void focusInEvent(QFocusEvent* event) override {
+    QTextEdit::focusInEvent(event);
+    owner_.Deliver([this] { owner_.HandleGotFocus(); });
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QTextEdit::focusOutEvent(event);
+    owner_.Deliver([this] { owner_.HandleLostFocus(); });
+  }
+  void resizeEvent(QResizeEvent* event) override {
+    UpdateWrapWidth();
+    QTextEdit::resizeEvent(event);
+  }
+  void showEvent(QShowEvent* event) override {
+    // Qt scrolls to the insertion point at the first show; the scroll position the program set stays.
+    int scrolled = verticalScrollBar()->value();
+    QTextEdit::showEvent(event);
+    verticalScrollBar()->setValue(scrolled);
+  }
+
+ private:
+  TextField& owner_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// TextField
+
+TextField::TextField(Lines lines) : TextField(lines == Lines::Single ? Kind::Single : Kind::MultiStyled) {}
+
+TextField::TextField(Kind kind) : kind_(kind) {
+  if (kind_ == Kind::Single) {
+    line_ = new LineView(*this);
+    AttachWidget(line_);
+    auto follow = [this] { Deliver([this] { FollowWidget(); }); };
+    QObject::connect(line_, &QLineEdit::textChanged, line_, follow);
+    QObject::connect(line_, &QLineEdit::cursorPositionChanged, line_, follow);
+    QObject::connect(line_, &QLineEdit::selectionChanged, line_, follow);
+  } else {
+    auto* edit = new EditView(*this);
+    edit_ = edit;
+    edit_->setAcceptRichText(false);
+    edit_->setTabChangesFocus(true);
+    AttachWidget(edit_);
+    WatchPointerOf(edit_->viewport());
+    auto follow = [this] { Deliver([this] { FollowWidget(); }); };
+    QObject::connect(edit_, &QTextEdit::textChanged, edit_, follow);
+    QObject::connect(edit_, &QTextEdit::cursorPositionChanged, edit_, follow);
+    QObject::connect(edit_, &QTextEdit::selectionChanged, edit_, follow);
+  }
+  FontChanged();
+  PushPalette();
+}
+
+TextField::~TextField() = default;
+
+bool TextField::KeyRefused(const QKeyEvent& event) {
+  std::string key = KeyText(event);
+  if (key.empty()) return false;
+  bool refused = false;
+  Deliver([&] { refused = HandleKeyDown(key); });
+  return refused;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Changes and their events
+
+void TextField::ProgramChange(const std::function<void()>& change) {
+  std::string oldText = text_;
+  int oldStart = selStart_, oldLength = selLength_;
+  {
+    QSignalBlocker blocker(Widget());
+    change();
+  }
+  if (text_ != oldText) HandleTextChange();
+  if (selStart_ != oldStart || selLength_ != oldLength) HandleSelChange();
+}
+
+void TextField::FollowWidget() {
+  QString shown;
+  int from = 0, to = 0;
+  if (line_ != nullptr) {
+    shown = line_->text();
+    from = line_->hasSelectedText() ? line_->selectionStart() : line_->cursorPosition();
+    to = line_->hasSelectedText() ? line_->selectionEnd() : from;
+  } else {
+    shown = DocumentText(*edit_->document());
+    QTextCursor cursor = edit_->textCursor();
+    from = cursor.selectionStart();
+    to = cursor.selectionEnd();
+  }
+  std::string text = text::FromDisplay(shown);
+  int start = text::Utf16ToCodePoints(shown, from);
+  int length = text::Utf16ToCodePoints(shown, to) - start;
+  bool textChanged = text != text_;
+  bool selChanged = start != selStart_ || length != selLength_;
+  text_ = std::move(text);
+  selStart_ = start;
+  selLength_ = length;
+  if (textChanged) HandleTextChange();
+  if (selChanged) HandleSelChange();
+}
+
+void TextField::SetText(const std::string& text) {
+  ProgramChange([&] {
+    text_ = text;
+    PushText();
+    selStart_ = IsMultiline() ? 0 : Len(text_);
+    selLength_ = 0;
+    PushSelection();
+  });
+}
+
+void TextField::PushText() {
+  QString shown = text::ToDisplay(text_);
+  if (line_ != nullptr) {
+    line_->setText(shown);
+    return;
+  }
+  edit_->document()->clear();
+  QTextCursor cursor(edit_->document());
+  QTextCharFormat base = BaseFormat();
+  cursor.setBlockCharFormat(base);
+  cursor.insertText(shown, base);
+  edit_->setCurrentCharFormat(base);
+  PushAlignment();
+}
+
+void TextField::PushSelection() {
+  QString shown = text::ToDisplay(text_);
+  int from = text::CodePointsToUtf16(shown, selStart_);
+  int to = text::CodePointsToUtf16(shown, selStart_ + selLength_);
+  if (line_ != nullptr) {
+    if (to > from) {
+      line_->setSelection(from, to - from);
+    } else {
+      line_->setCursorPosition(from);
+    }
+    return;
+  }
+  QTextCursor cursor(edit_->document());
+  cursor.setPosition(from);
+  cursor.setPosition(to, QTextCursor::KeepAnchor);
+  edit_->setTextCursor(cursor);
+}
+
+void TextField::SetSelStart(int start) {
+  ProgramChange([&] {
+    selStart_ = std::clamp(start, 0, Len(text_));
+    selLength_ = 0;
+    PushSelection();
+  });
+}
+
+void TextField::SetSelLength(int length) {
+  ProgramChange([&] {
+    selLength_ = std::clamp(length, 0, Len(text_) - selStart_);
+    PushSelection();
+  });
+}
+
+std::string TextField::SelText() const {
+  QString all = QString::fromStdString(text_);
+  int from = text::CodePointsToUtf16(all, selStart_);
+  int to = text::CodePointsToUtf16(all, selStart_ + selLength_);
+  return all.mid(from, to - from).toStdString();
+}
+
+void TextField::SetSelText(const std::string& text) {
+  ProgramChange([&] {
+    QString all = QString::fromStdString(text_);
+    int from = text::CodePointsToUtf16(all, selStart_);
+    int to = text::CodePointsToUtf16(all, selStart_ + selLength_);
+    text_ = all.left(from).toStdString() + text + all.mid(to).toStdString();
+    if (line_ != nullptr) {
+      line_->setText(text::ToDisplay(text_));
+    } else {
+      QTextCursor cursor(edit_->document());
+      cursor.setPosition(from);
+      cursor.setPosition(to, QTextCursor::KeepAnchor);
+      cursor.insertText(text::ToDisplay(text));  // in the style of the replaced text
+    }
+    selStart_ += Len(text);
+    selLength_ = 0;
+    PushSelection();
+  });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Properties
+
+void TextField::SetTextColor(Color color) {
+  textColor_ = color;
+  PushPalette();
+  if (edit_ == nullptr) return;
+  QTextCharFormat format;
+  format.setForeground(text::ToQColor(color));
+  MergeIntoAll(format);
+}
+
+void TextField::SetBackColor(Color color) {
+  backColor_ = color;
+  PushPalette();
+}
+
+void TextField::PushPalette() {
+  QPalette palette = Widget()->palette();
+  palette.setColor(QPalette::Base, text::ToQColor(backColor_));
+  palette.setColor(QPalette::Active, QPalette::Text, text::ToQColor(textColor_));
+  palette.setColor(QPalette::Inactive, QPalette::Text, text::ToQColor(textColor_));
+  Widget()->setPalette(palette);
+}
+
+void TextField::FontChanged() {
+  Widget()->setFont(Font());
+  if (edit_ == nullptr) return;
+  edit_->document()->setDefaultFont(Font());
+  MergeIntoAll(BaseFormat());
+}
+
+void TextField::SetAlignment(int alignment) {
+  alignment_ = alignment;
+  if (line_ != nullptr) {
+    line_->setAlignment(ToQtAlignment(alignment) | Qt::AlignVCenter);
+  } else {
+    QSignalBlocker blocker(edit_);
+    PushAlignment();
+  }
+}
+
+void TextField::PushAlignment() {
+  QTextCursor cursor(edit_->document());
+  cursor.select(QTextCursor::Document);
+  QTextBlockFormat format;
+  format.setAlignment(ToQtAlignment(alignment_));
+  cursor.mergeBlockFormat(format);
+}
+
+void TextField::SetBorder(bool border) {
+  border_ = border;
+  if (line_ != nullptr) {
+    line_->setFrame(border);
+  } else {
+    edit_->setFrameShape(border ? QFrame::StyledPanel : QFrame::NoFrame);
+    EnsureLayout();
+  }
+}
+
+void TextField::SetReadOnly(bool readOnly) {
+  readOnly_ = readOnly;
+  if (line_ != nullptr) {
+    line_->setReadOnly(readOnly);
+    return;
+  }
+  edit_->setReadOnly(readOnly);
+  // A click in a read-only field still places the insertion point (links are followed that way).
+  if (readOnly) edit_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+void TextField::SetPassword(bool password) {
+  password_ = password;
+  if (line_ != nullptr) line_->setEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+void TextField::SetLimitText(int limit) {
+  limitText_ = limit;
+  if (line_ != nullptr) line_->setMaxLength(limit > 0 ? limit : 32767);
+}
+
+void TextField::SetAcceptTabs(bool accept) {
+  acceptTabs_ = accept;
+  if (edit_ != nullptr) edit_->setTabChangesFocus(!accept);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Styles
+
+QTextCharFormat TextField::BaseFormat() const {
+  QTextCharFormat format;
+  format.setFont(Font(), QTextCharFormat::FontPropertiesAll);
+  format.setForeground(text::ToQColor(textColor_));
+  format.setProperty(kFaceProperty, QString::fromStdString(TextFont()));
+  format.setProperty(kSizeProperty, TextSize());
+  return format;
+}
+
+void TextField::MergeIntoAll(const QTextCharFormat& format) {
+  QSignalBlocker blocker(edit_);
+  QTextCursor cursor(edit_->document());
+  cursor.select(QTextCursor::Document);
+  cursor.mergeCharFormat(format);
+  cursor.mergeBlockCharFormat(format);
+  edit_->mergeCurrentCharFormat(format);
+}
+
+void TextField::MergeIntoSelection(const QTextCharFormat& format) {
+  if (!IsStyled() || selLength_ <= 0) return;
+  QString all = QString::fromStdString(text_);
+  QSignalBlocker blocker(edit_);
+  QTextCursor cursor(edit_->document());
+  cursor.setPosition(text::CodePointsToUtf16(all, selStart_));
+  cursor.setPosition(text::CodePointsToUtf16(all, selStart_ + selLength_), QTextCursor::KeepAnchor);
+  cursor.mergeCharFormat(format);
+}
+
+void TextField::SetSelBold(bool value) {
+  QTextCharFormat format;
+  format.setFontWeight(value ? QFont::Bold : QFont::Normal);
+  MergeIntoSelection(format);
+}
+
+void TextField::SetSelItalic(bool value) {
+  QTextCharFormat format;
+  format.setFontItalic(value);
+  MergeIntoSelection(format);
+}
+
+void TextField::SetSelUnderline(bool value) {
+  QTextCharFormat format;
+  format.setFontUnderline(value);
+  MergeIntoSelection(format);
+}
+
+void TextField::SetSelTextFont(const std::string& face) {
+  QTextCharFormat format;
+  format.setFontFamilies(text::MakeFont(face, 0, false, false, false).families());
+  format.setProperty(kFaceProperty, QString::fromStdString(face));
+  MergeIntoSelection(format);
+}
+
+void TextField::SetSelTextSize(double size) {
+  if (size <= 0) return;
+  QTextCharFormat format;
+  format.setProperty(QTextFormat::FontPixelSize, static_cast<int>(std::lround(size)));
+  format.setProperty(kSizeProperty, size);
+  MergeIntoSelection(format);
+}
+
+void TextField::SetSelTextColor(Color color) {
+  QTextCharFormat format;
+  format.setForeground(text::ToQColor(color));
+  MergeIntoSelection(format);
+}
+
+QTextCharFormat TextField::SelectionFormat() const {
+  QString all = QString::fromStdString(text_);
+  QTextCursor cursor(edit_->document());
+  // A cursor reports the format of the character before it: stand after the first selected one.
+  int first = text::CodePointsToUtf16(all, std::min(selStart_ + 1, Len(text_)));
+  cursor.setPosition(first);
+  return cursor.charFormat();
+}
+
+bool TextField::SelBold() const {
+  return IsStyled() ? SelectionFormat().fontWeight() >= QFont::Bold : Bold();
+}
+
+bool TextField::SelItalic() const {
+  return IsStyled() ? SelectionFormat().fontItalic() : Italic();
+}
+
+bool TextField::SelUnderline() const {
+  return IsStyled() ? SelectionFormat().fontUnderline() : Underline();
+}
+
+std::string TextField::SelTextFont() const {
+  if (!IsStyled()) return TextFont();
+  QTextCharFormat format = SelectionFormat();
+  if (format.hasProperty(kFaceProperty)) return format.property(kFaceProperty).toString().toStdString();
+  QStringList families = format.fontFamilies().toStringList();
+  return families.isEmpty() ? TextFont() : families.front().toStdString();
+}
+
+double TextField::SelTextSize() const {
+  if (!IsStyled()) return TextSize();
+  QTextCharFormat format = SelectionFormat();
+  if (format.hasProperty(kSizeProperty)) return format.property(kSizeProperty).toDouble();
+  return format.property(QTextFormat::FontPixelSize).toDouble();
+}
+
+Color TextField::SelTextColor() const {
+  if (!IsStyled()) return textColor_;
+  return text::FromQColor(SelectionFormat().foreground().color());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lines and scrolling
+
+void TextField::EnsureLayout() const {
+  static_cast<EditView*>(edit_)->UpdateWrapWidth();
+  edit_->document()->documentLayout()->documentSize();
+}
+
+int TextField::LineNumAtCharPos(int position) const {
+  if (edit_ == nullptr) return 0;
+  EnsureLayout();
+  QString all = QString::fromStdString(text_);
+  int at = text::CodePointsToUtf16(all, std::clamp(position, 0, Len(text_)));
+  QTextBlock target = edit_->document()->findBlock(at);
+  int line = 0;
+  for (QTextBlock block = edit_->document()->begin(); block.isValid() && block != target; block = block.next()) {
+    line += block.layout()->lineCount();
+  }
+  if (!target.isValid()) return std::max(line - 1, 0);
+  QTextLine inBlock = target.layout()->lineForTextPosition(at - target.position());
+  return line + (inBlock.isValid() ? inBlock.lineNumber() : 0);
+}
+
+int TextField::ScrollPosition() const {
+  if (edit_ == nullptr) return 0;
+  EnsureLayout();
+  int top = edit_->verticalScrollBar()->value();
+  int line = 0;
+  for (QTextBlock block = edit_->document()->begin(); block.isValid(); block = block.next()) {
+    QTextLayout* layout = block.layout();
+    for (int i = 0; i < layout->lineCount(); ++i, ++line) {
+      QTextLine each = layout->lineAt(i);
+      if (layout->position().y() + each.y() + each.height() > top) return line;
+    }
+  }
+  return std::max(line - 1, 0);
+}
+
+void TextField::SetScrollPosition(int line) {
+  if (edit_ == nullptr) return;
+  EnsureLayout();
+  double y = 0;
+  int index = 0;
+  for (QTextBlock block = edit_->document()->begin(); block.isValid() && line > 0; block = block.next()) {
+    QTextLayout* layout = block.layout();
+    for (int i = 0; i < layout->lineCount(); ++i, ++index) {
+      if (index == line) {
+        y = layout->position().y() + layout->lineAt(i).y();
+        break;
+      }
+    }
+    if (index >= line) break;
+  }
+  edit_->verticalScrollBar()->setValue(static_cast<int>(std::ceil(y)));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Events
+
+bool TextField::RaiseKeyDown(const std::string& key) {
+  return keyDown_ ? keyDown_(key) : false;
+}
+
+void TextField::RaiseGotFocus() {
+  if (gotFocus_) gotFocus_();
+}
+
+void TextField::RaiseLostFocus() {
+  if (lostFocus_) lostFocus_();
+}
+
+void TextField::RaiseSelChange() {
+  if (selChange_) selChange_();
+}
+
+void TextField::RaiseTextChange() {
+  if (textChange_) textChange_();
+}
+
+// ---------------------------------------------------------------------------------------------
+// TextArea
+
+TextArea::TextArea() : TextField(Kind::MultiPlain) {}
+
+void TextArea::ApplyDesign(const TextAreaDesign& d) {
+  ApplyFieldDesign(d);
+  if (d.scrollBarVertical) SetScrollBarVertical(*d.scrollBarVertical);
+  if (d.scrollBarHorizontal) SetScrollBarHorizontal(*d.scrollBarHorizontal);
+  if (d.multiline) SetMultiline(*d.multiline);
+  if (d.styled) SetStyled(*d.styled);
+}
+
+void TextArea::SetScrollBarVertical(bool value) {
+  scrollBarVertical_ = value;
+  TextEdit()->setVerticalScrollBarPolicy(value ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  EnsureLayout();
+}
+
+void TextArea::SetScrollBarHorizontal(bool value) {
+  scrollBarHorizontal_ = value;
+  TextEdit()->setHorizontalScrollBarPolicy(value ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  TextEdit()->setLineWrapMode(value ? QTextEdit::NoWrap : QTextEdit::FixedPixelWidth);
+  EnsureLayout();
+}
+
+}  // namespace platform
