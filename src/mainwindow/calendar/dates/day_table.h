@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+// The day table of one menstrual cycle, as the main window keeps it in its hidden five-column list.
+namespace cyclora::calendar {
+
+// Typed lengths beyond this still give this many cycle days, so a stray "99999999" cannot exhaust memory.
+// The arrows and lists only reach far shorter cycles.
+inline constexpr int kMaxCycleDays = 1000;
+
+// Columns of a row: the day type, then the codes of the four goals.
+enum DayTableColumn : int {
+  kDayTypeColumn = 0,     // "m" menses, "f" fertile, "o" ovulation, " " any other day
+  kAvoidPregnancyColumn,  // "x"
+  kConceiveGirlColumn,    // "g", "x"
+  kConceiveBoyColumn,     // "b", "x"
+  kConceiveChildColumn,   // "s"
+  kDayTableColumnCount
+};
+
+// Five short texts; a goal cell without a code is empty.
+using DayRow = std::array<std::string, kDayTableColumnCount>;
+
+// The five lengths in days, as read from their texts. A length that is not finite counts as 0.
+struct CycleLengths {
+  double cycle = 0;          // CL
+  double luteal = 0;         // LP
+  double menses = 0;         // ML
+  double fertileBefore = 0;  // FB
+  double fertileAfter = 0;   // FA
+};
+
+// OV = CL - LP + 2: the ovulation day is cycle day OV - 1.
+double OvulationIndex(double cycle, double luteal);
+
+// The whole part of CL when CL is at least 1, else 0, at most kMaxCycleDays.
+int CycleDays(double cycle);
+
+// Row 0 opens the table, rows 1 to N are cycle days 1 to N (N = CycleDays), row N + 1 closes it. Goal codes
+// fall on rows 0 to N, and none at all when CL is below 0. `ovulationIndex` is OV as the window read it
+// back from its text; all rules compare doubles, so fractional lengths follow the same inequalities.
+std::vector<DayRow> BuildDayTable(const CycleLengths& lengths, double ovulationIndex);
+
+}  // namespace cyclora::calendar

@@ -1,0 +1,212 @@
+#include "mainwindow/calendar/dates/day_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/text.h"
+
+namespace cyclora::calendar {
+namespace {
+
+using Days = std::vector<int>;
+
+// Days first to last of each range.
+Days Ranges(std::initializer_list<std::pair<int, int>> ranges) {
+  Days days;
+  for (auto [first, last] : ranges) {
+    for (int d = first; d <= last; ++d) days.push_back(d);
+  }
+  return days;
+}
+
+Days RowsHolding(const std::vector<DayRow>& table, int column, const std::string& code) {
+  Days rows;
+  for (std::size_t r = 0; r < table.size(); ++r) {
+    if (table[r][column] == code) rows.push_back(static_cast<int>(r));
+  }
+  return rows;
+}
+
+// As the window does it: OV goes through its text field and is read back.
+std::vector<DayRow> Calculate(const CycleLengths& l) {
+  return BuildDayTable(l, platform::Val(platform::Str(OvulationIndex(l.cycle, l.luteal))));
+}
+
+struct ColumnCode {
+  int column;
+  const char* code;
+  Days rows;
+};
+
+struct TableCase {
+  const char* name;
+  CycleLengths lengths;
+  std::size_t rows;
+  std::vector<ColumnCode> codes;  // every code of the table; all other cells are " " (day type) or empty
+};
+
+void PrintTo(const TableCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+const CycleLengths kDefaults{28, 14, 5, 5, 2};
+
+class DayTableCases : public ::testing::TestWithParam<TableCase> {};
+
+TEST_P(DayTableCases, HoldExactlyTheirCodes) {
+  const TableCase& c = GetParam();
+  const std::vector<DayRow> table = Calculate(c.lengths);
+  ASSERT_EQ(table.size(), c.rows);
+  std::size_t coded = 0;
+  for (const ColumnCode& expected : c.codes) {
+    EXPECT_EQ(RowsHolding(table, expected.column, expected.code), expected.rows)
+        << "column " << expected.column << " \"" << expected.code << "\"";
+    coded += expected.rows.size();
+  }
+  std::size_t blank = 0;
+  for (const DayRow& row : table) {
+    blank += row[kDayTypeColumn] == " ";
+    for (int column = 1; column < kDayTableColumnCount; ++column) blank += row[column].empty();
+  }
+  EXPECT_EQ(coded + blank, table.size() * kDayTableColumnCount) << "a cell holds an unexpected text";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DayTable, DayTableCases,
+    ::testing::Values(
+        TableCase{"Defaults",
+                  kDefaults,
+                  30,
+                  {{kDayTypeColumn, "m", Ranges({{1, 5}})},
+                   {kDayTypeColumn, "f", Ranges({{10, 14}, {16, 17}})},
+                   {kDayTypeColumn, "o", {15}},
+                   {kAvoidPregnancyColumn, "x", Ranges({{8, 19}})},
+                   {kConceiveGirlColumn, "g", {10, 11}},
+                   {kConceiveGirlColumn, "x", Ranges({{12, 17}})},
+                   {kConceiveBoyColumn, "b", {15, 16}},
+                   {kConceiveBoyColumn, "x", Ranges({{6, 14}, {17, 17}})},
+                   {kConceiveChildColumn, "s", Ranges({{10, 17}})}}},
+        TableCase{"LongMensesShortWindow",
+                  {28, 14, 7, 3, 3},
+                  30,
+                  {{kDayTypeColumn, "m", Ranges({{1, 7}})},
+                   {kDayTypeColumn, "f", Ranges({{12, 14}, {16, 18}})},
+                   {kDayTypeColumn, "o", {15}},
+                   {kAvoidPregnancyColumn, "x", Ranges({{10, 20}})},
+                   {kConceiveGirlColumn, "g", {12, 13}},
+                   {kConceiveGirlColumn, "x", Ranges({{14, 17}})},
+                   {kConceiveBoyColumn, "b", {15, 16}},
+                   {kConceiveBoyColumn, "x", Ranges({{8, 14}, {17, 17}})},
+                   {kConceiveChildColumn, "s", Ranges({{12, 18}})}}},
+        TableCase{"LongCycle",
+                  {35, 14, 5, 5, 2},
+                  37,
+                  {{kDayTypeColumn, "m", Ranges({{1, 5}})},
+                   {kDayTypeColumn, "f", Ranges({{17, 21}, {23, 24}})},
+                   {kDayTypeColumn, "o", {22}},
+                   {kAvoidPregnancyColumn, "x", Ranges({{15, 26}})},
+                   {kConceiveGirlColumn, "g", {17, 18}},
+                   {kConceiveGirlColumn, "x", Ranges({{19, 24}})},
+                   {kConceiveBoyColumn, "b", {22, 23}},
+                   {kConceiveBoyColumn, "x", Ranges({{6, 21}, {24, 24}})},
+                   {kConceiveChildColumn, "s", Ranges({{17, 24}})}}},
+        // Menses last into the fertile window: those days stay menses days.
+        TableCase{"MensesInTheFertileWindow",
+                  {15, 8, 5, 5, 2},
+                  17,
+                  {{kDayTypeColumn, "m", Ranges({{1, 5}})},
+                   {kDayTypeColumn, "f", {6, 7, 9, 10}},
+                   {kDayTypeColumn, "o", {8}},
+                   {kAvoidPregnancyColumn, "x", Ranges({{1, 12}})},
+                   {kConceiveGirlColumn, "g", {3, 4}},
+                   {kConceiveGirlColumn, "x", Ranges({{5, 10}})},
+                   {kConceiveBoyColumn, "b", {8, 9}},
+                   {kConceiveBoyColumn, "x", {6, 7, 10}},
+                   {kConceiveChildColumn, "s", Ranges({{3, 10}})}}},
+        // OV 16.5: no ovulation day, and later rules overwrite where fractional windows overlap.
+        TableCase{"FractionalCycle",
+                  {28.5, 14, 5, 5, 2},
+                  30,
+                  {{kDayTypeColumn, "m", Ranges({{1, 5}})},
+                   {kDayTypeColumn, "f", Ranges({{10, 18}})},
+                   {kAvoidPregnancyColumn, "x", Ranges({{8, 20}})},
+                   {kConceiveGirlColumn, "g", {10, 11}},
+                   {kConceiveGirlColumn, "x", Ranges({{12, 18}})},
+                   {kConceiveBoyColumn, "b", {16, 17}},
+                   {kConceiveBoyColumn, "x", Ranges({{6, 15}})},
+                   {kConceiveChildColumn, "s", Ranges({{10, 18}})}}},
+        // The window runs past the last cycle day: nothing lands on the closing row.
+        TableCase{"WindowPastTheEnd",
+                  {16, 2, 5, 5, 2},
+                  18,
+                  {{kDayTypeColumn, "m", Ranges({{1, 5}})},
+                   {kDayTypeColumn, "f", Ranges({{10, 14}, {16, 16}})},
+                   {kDayTypeColumn, "o", {15}},
+                   {kAvoidPregnancyColumn, "x", Ranges({{8, 16}})},
+                   {kConceiveGirlColumn, "g", {10, 11}},
+                   {kConceiveGirlColumn, "x", Ranges({{12, 16}})},
+                   {kConceiveBoyColumn, "b", {15, 16}},
+                   {kConceiveBoyColumn, "x", Ranges({{6, 14}})},
+                   {kConceiveChildColumn, "s", Ranges({{10, 16}})}}},
+        // A luteal phase longer than the cycle: the window lies before day 1, only its edge reaches row 0.
+        TableCase{"WindowBeforeTheStart",
+                  {10, 14, 5, 5, 2},
+                  12,
+                  {{kDayTypeColumn, "m", Ranges({{1, 5}})}, {kAvoidPregnancyColumn, "x", {0, 1}}}},
+        TableCase{"NoCycleDaysCodesOnRowZero",
+                  {0, -2, 5, 5, 2},
+                  2,
+                  {{kAvoidPregnancyColumn, "x", {0}},
+                   {kConceiveGirlColumn, "x", {0}},
+                   {kConceiveChildColumn, "s", {0}}}},
+        TableCase{"NegativeCycleHasNoCodes", {-3, -5, 5, 5, 2}, 2, {}}),
+    [](const ::testing::TestParamInfo<TableCase>& info) { return info.param.name; });
+
+TEST(DayTable, OvulationIndexIsWrittenAsTextThatReadsBack) {
+  const struct {
+    const char* cycle;
+    const char* luteal;
+    const char* text;
+  } cases[] = {
+      {"28", "14", "16"},   {"35", "14", "23"},     {"28.5", "14", "16.5"}, {"", "14", "-12"},
+      {"abc", "14", "-12"}, {"1e999", "14", "-12"}, {"28", "1e999", "30"},  {"-1e999", "-1e999", "2"},
+  };
+  for (const auto& c : cases) {
+    const std::string text = platform::Str(OvulationIndex(platform::Val(c.cycle), platform::Val(c.luteal)));
+    EXPECT_EQ(text, c.text) << c.cycle << " " << c.luteal;
+  }
+}
+
+// The cycle text sizes the table; nothing the user types can make it huge.
+TEST(DayTable, CycleTextGivesTheRowCount) {
+  const struct {
+    const char* cycle;
+    std::size_t rows;
+  } cases[] = {
+      {"", 2},      {"abc", 2},    {"0", 2},         {"0.5", 2},     {"-3", 2},
+      {"1", 3},     {"28.9", 30},  {"1000.9", 1002}, {"1001", 1002}, {"99999999", 1002},
+      {"1e999", 2}, {"-1e999", 2}, {"1e308", 1002},
+  };
+  for (const auto& c : cases) {
+    CycleLengths lengths = kDefaults;
+    lengths.cycle = platform::Val(c.cycle);
+    const std::vector<DayRow> table = Calculate(lengths);
+    ASSERT_EQ(table.size(), c.rows) << c.cycle;
+    EXPECT_EQ(table.front()[kDayTypeColumn], " ") << c.cycle;
+    EXPECT_EQ(table.back(), (DayRow{" ", "", "", "", ""})) << c.cycle;
+  }
+}
+
+TEST(DayTable, DaysOfAHugeCycleAfterTheMensesAreRegular) {
+  CycleLengths lengths = kDefaults;
+  lengths.cycle = 99999999;
+  const std::vector<DayRow> table = Calculate(lengths);
+  EXPECT_EQ(RowsHolding(table, kDayTypeColumn, "m"), Ranges({{1, 5}}));
+  EXPECT_EQ(RowsHolding(table, kDayTypeColumn, " ").size(), table.size() - 5);
+}
+
+}  // namespace
+}  // namespace cyclora::calendar
