@@ -5,6 +5,7 @@
 #include "shell/menu_bars.h"
 #include "shell/secondary_windows.h"
 #include "shell/update_check.h"
+#include "shell/way_out.h"
 
 namespace cyclora {
 
@@ -18,7 +19,7 @@ void App::Event_Open() {
 }
 
 void App::Event_Close() {
-  BPrefs::Save();
+  SaveOnTheWayOut();
 }
 
 void App::Event_EnableMenuItems() {
@@ -44,7 +45,7 @@ bool App::_MyAppHelp_Action() {
 }
 
 bool App::_FileQuit_Action() {
-  BPrefs::Save();
+  SaveOnTheWayOut();
   platform::Quit();
   return false;
 }

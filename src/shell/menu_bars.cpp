@@ -60,9 +60,12 @@ const ItemDesign kFilePSetup{"FilePSetup", Kind::Item, "Page Setup...", "", fals
 const ItemDesign kCheckForUpdates{"ckupdt", Kind::Application, "Check for Updates", "", true};
 
 const std::vector<ItemDesign> kEditItems{
-    {"EditUndo", Kind::Item, "Undo", "Cmd+Z", false},  {"UntitledMenu0", Kind::Item, "-", std::nullopt, false},
-    {"EditCut", Kind::Item, "Cut", "Cmd+X", false},    {"EditCopy", Kind::Item, "Copy", "Cmd+C", false},
-    {"EditPaste", Kind::Item, "Paste", "Cmd+V", false}, {"EditClear", Kind::Item, "Clear", "", false},
+    {"EditUndo", Kind::Item, "Undo", "Cmd+Z", false},
+    {"UntitledMenu0", Kind::Item, "-", std::nullopt, false},
+    {"EditCut", Kind::Item, "Cut", "Cmd+X", false},
+    {"EditCopy", Kind::Item, "Copy", "Cmd+C", false},
+    {"EditPaste", Kind::Item, "Paste", "Cmd+V", false},
+    {"EditClear", Kind::Item, "Clear", "", false},
 };
 
 const std::vector<ItemDesign> kHelpItems{{"MyAppHelp", Kind::Item, "Cycloran Calculator Help", "", false}};
@@ -92,7 +95,8 @@ T& ApplicationItem(const std::string& name) {
   platform::MenuBar* bar = App_().MenuBar();
   platform::MenuItem* item = bar != nullptr ? bar->FindItem(name) : nullptr;
   T* typed = dynamic_cast<T*>(item);
-  if (typed == nullptr) throw platform::NilObjectException("The application's menu bar has no item " + name + ".");
+  if (typed == nullptr)
+    throw platform::NilObjectException("The application's menu bar has no item " + name + ".");
   return *typed;
 }
 

@@ -5,7 +5,7 @@
 #include "platform/core/folder_item.h"
 #include "platform/core/program_context.h"
 
-namespace cyclora {
+namespace cyclora::pictures {
 namespace {
 
 struct PictureCaches {
@@ -80,7 +80,8 @@ platform::PicturePtr backg1() {
 }
 
 platform::PicturePtr cycicon() {
-  return Load(&PictureCaches::cycicon, "cycicon.png", [](platform::Picture& icon) { icon.SetTransparent(1); });
+  return Load(&PictureCaches::cycicon, "cycicon.png",
+              [](platform::Picture& icon) { icon.SetTransparent(1); });
 }
 
 platform::PicturePtr hoy1() {
@@ -157,4 +158,4 @@ platform::PicturePtr REFRightPic() {
               [](platform::Picture& piece) { DrawMask(piece, REFRightMask()); });
 }
 
-}  // namespace cyclora
+}  // namespace cyclora::pictures

@@ -4,9 +4,9 @@
 
 // The program's pictures, each read from its own file in the resource folder at its first successful use
 // and kept to the end of the run. While a file is missing or unreadable its accessor returns nil, says
-// nothing and looks again at the next call. `close` shares its name with the system's call: call it as
-// cyclora::close().
-namespace cyclora {
+// nothing and looks again at the next call. They live in a namespace of their own because two of their
+// names are taken in `cyclora` and at the top level (the calendar code's namespace, the system's close()).
+namespace cyclora::pictures {
 
 // Legend and day-cell icons.
 platform::PicturePtr men1();
@@ -49,4 +49,4 @@ platform::PicturePtr REFMiddlePic();
 platform::PicturePtr REFRightMask();
 platform::PicturePtr REFRightPic();
 
-}  // namespace cyclora
+}  // namespace cyclora::pictures

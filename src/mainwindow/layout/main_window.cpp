@@ -4,10 +4,10 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/program_context.h"
 #include "platform/widgets/application.h"
-#include "settings/bprefs.h"
 #include "shell/menu_bars.h"
 #include "shell/pictures.h"
 #include "shell/update_check.h"
+#include "shell/way_out.h"
 
 namespace cyclora {
 
@@ -20,7 +20,7 @@ main* main::IfExists() {
 }
 
 void main::Layout() {
-  SetBackdrop(backg1vd());
+  SetBackdrop(pictures::backg1vd());
   SetMenuBar(&MenuBar1_());
   SetProperties(platform::WindowDesign{.placement = 2,
                                        .width = 702,
@@ -63,12 +63,12 @@ void main::Event_Open() {}
 
 void main::Event_Close() {
   // The controls' values join the settings here once the window has its controls.
-  BPrefs::Save();
+  SaveOnTheWayOut();
   platform::Quit();
 }
 
 bool main::_FileQuit_Action() {
-  BPrefs::Save();
+  SaveOnTheWayOut();
   platform::Quit();
   return false;
 }
@@ -81,7 +81,8 @@ bool main::_ckupdt_Action() {
 
 platform::MenuItem& main::Item(const std::string& name) const {
   platform::MenuItem* item = MenuBar() != nullptr ? MenuBar()->FindItem(name) : nullptr;
-  if (item == nullptr) throw platform::NilObjectException("The main window's menu bar has no item " + name + ".");
+  if (item == nullptr)
+    throw platform::NilObjectException("The main window's menu bar has no item " + name + ".");
   return *item;
 }
 
