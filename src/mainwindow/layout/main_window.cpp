@@ -59,6 +59,7 @@ void main::AddMenuHandlers() {
   AddMenuHandler("ckupdt", [this] { return _ckupdt_Action(); });
 }
 
+// The stored settings reach the controls here once the window has its controls.
 void main::Event_Open() {}
 
 void main::Event_Close() {
