@@ -46,6 +46,11 @@ int TagOf(const MemoryBlock& record) {
   return static_cast<int>(BigEndian(record, 0, 2));
 }
 
+// The years a 19-byte date text can hold; fields such as month 00 or 99 can roll a read date beyond them.
+bool InDateRange(const platform::Date& date) {
+  return date.Year() >= 0 && date.Year() <= 9999;
+}
+
 MemoryBlockPtr NewRecord(int tag, std::int64_t size) {
   auto record = std::make_shared<MemoryBlock>(size);
   record->SetLittleEndian(false);
@@ -99,6 +104,7 @@ MemoryBlockPtr WriteDictionary(const Dictionary& table, Budget& budget) {
   std::int64_t offset = header->Size();
   for (int i = 0; i < count; ++i) {
     const Variant key = table.Key(i);
+    if (!table.HasKey(key)) return nullptr;  // a key unequal to itself (NaN) cannot be looked up
     for (const Variant& item : {key, table.Value(key)}) {
       MemoryBlockPtr record = WriteValue(item, budget);
       if (!record) return nullptr;
@@ -172,7 +178,7 @@ DictionaryPtr ReadDictionary(const MemoryBlock& record, Budget& budget) {
       const Variant item = ReadValue(BigEndianCopy(record, bounds[k], bounds[k + 1] - bounds[k]), budget);
       if (k % 2 == 0) {
         key = item;
-      } else {
+      } else if (KeyEquals(key, key)) {  // an entry under a NaN key could never be looked up or saved
         table->SetValue(key, item);
       }
     }
@@ -243,9 +249,9 @@ MemoryBlockPtr ColorData(platform::Color value) {
 }
 
 MemoryBlockPtr DatetimeData(const platform::Date& value) {
-  const std::string text = value.SQLDateTime();
-  MemoryBlockPtr record = NewRecord(kTagDate, 2 + static_cast<std::int64_t>(text.size()));
-  record->SetBytes(2, text);
+  if (!InDateRange(value)) return nullptr;
+  MemoryBlockPtr record = NewRecord(kTagDate, 21);
+  record->SetBytes(2, value.SQLDateTime());
   return record;
 }
 
@@ -299,6 +305,7 @@ platform::Date ToDatetime(const MemoryBlock& record) {
   Need(record, 21);
   platform::Date date(1904, 1, 1);  // not Date(): that would ask the clock
   date.SetSQLDateTime(record.Bytes(2, 19));
+  if (!InDateRange(date)) Unreadable("a date lies outside the years 0 to 9999");
   return date;
 }
 

@@ -50,12 +50,13 @@ platform::DictionaryPtr Convert(const platform::MemoryBlockPtr& bytes);
 
 // The dictionary record of a table; nullptr as for Convert.
 platform::MemoryBlockPtr DictionaryData(const platform::Dictionary& table);
-// A new table from a dictionary record; a later entry with an equal key replaces an earlier one, a last key
-// without a value is dropped.
+// A new table from a dictionary record; a later entry with an equal key replaces an earlier one; a last key
+// without a value, and an entry whose key is not equal to itself (NaN), are dropped.
 platform::DictionaryPtr ToDictionary(const platform::MemoryBlock& record);
 
-// The record of a value; nullptr for an empty Variant, a 64-bit integer, a Single, a Currency and any object
-// that is not nil, a Dictionary, a MemoryBlock or a FolderItem.
+// The record of a value; nullptr for an empty Variant, a 64-bit integer, a Single, a Currency, a date outside
+// the years 0 to 9999, any object that is not nil, a Dictionary, a MemoryBlock or a FolderItem, and a table
+// with a key that is not equal to itself (NaN).
 platform::MemoryBlockPtr VariantData(const platform::Variant& value);
 // The value of a record by its tag. A record of tag 9 or of a tag the format does not list comes back as a
 // MemoryBlock holding the whole record; a nil block gives nil.
@@ -63,7 +64,7 @@ platform::Variant ToVariant(const platform::MemoryBlockPtr& record);
 
 platform::MemoryBlockPtr BooleanData(bool value);
 platform::MemoryBlockPtr ColorData(platform::Color value);
-// The date's SQLDateTime text ("YYYY-MM-DD HH:MM:SS").
+// The date's SQLDateTime text ("YYYY-MM-DD HH:MM:SS"); nothing for a date outside the years 0 to 9999.
 platform::MemoryBlockPtr DatetimeData(const platform::Date& value);
 platform::MemoryBlockPtr DoubleData(double value);
 platform::MemoryBlockPtr IntegerData(std::int32_t value);
@@ -74,7 +75,8 @@ platform::MemoryBlockPtr MemoryBlockData(const platform::MemoryBlock& value);
 platform::MemoryBlockPtr FolderItemData(const platform::FolderItemPtr& value);
 platform::MemoryBlockPtr NilData(const platform::Variant& value = platform::Variant::Nil());
 
-// Each reader takes the whole record, tag included. Bytes after a fixed-size value are ignored.
+// Each reader takes the whole record, tag included. Bytes after a fixed-size value are ignored. A date text
+// whose fields roll over beyond the years 0 to 9999 cannot be read.
 bool ToBoolean(const platform::MemoryBlock& record);  // any byte but 0 is True
 platform::Color ToColor(const platform::MemoryBlock& record);
 platform::Date ToDatetime(const platform::MemoryBlock& record);

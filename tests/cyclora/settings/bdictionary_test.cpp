@@ -144,14 +144,21 @@ TEST(BDictionaryFormat, EveryTypeReadsBackWithinATable) {
 class Stranger : public platform::Object {};
 
 TEST(BDictionaryFormat, UnsupportedValuesWriteNothing) {
-  const Variant unsupported[] = {Variant(), Variant(std::int64_t{1}), Variant(1.5f),
-                                 Variant(platform::Currency{10000}), Variant(std::make_shared<Stranger>())};
+  const Variant unsupported[] = {Variant(),
+                                 Variant(std::int64_t{1}),
+                                 Variant(1.5f),
+                                 Variant(platform::Currency{10000}),
+                                 Variant(std::make_shared<Stranger>()),
+                                 Variant(platform::Date(10000, 1, 1)),
+                                 Variant(platform::Date(-1, 12, 31))};
   for (const Variant& value : unsupported) {
     EXPECT_EQ(BDictionary::VariantData(value), nullptr) << value.VarType();
     EXPECT_EQ(BDictionary::Convert(Table({{"luteo", "14"}, {"bad", value}})), nullptr) << "as a value";
     EXPECT_EQ(BDictionary::Convert(Table({{value, "14"}})), nullptr) << "as a key";
     EXPECT_EQ(BDictionary::Convert(Table({{"nested", Table({{"bad", value}})}})), nullptr) << "nested";
   }
+  EXPECT_EQ(BDictionary::Convert(Table({{std::nan(""), 1}})), nullptr) << "a key that cannot be looked up";
+  EXPECT_NE(BDictionary::Convert(Table({{"nan", std::nan("")}})), nullptr);
 }
 
 DictionaryPtr Nest(int depth) {
@@ -234,21 +241,23 @@ TEST(BDictionaryFormat, FindsTheTableInABlock) {
 TEST(BDictionaryFormat, BrokenRecordsGiveNoTable) {
   const std::string key = Utf8Record("k");
   const std::string cases[] = {
-      Hex("00 5B 00 00 00 01") + key,                                // first offset below 2
-      Hex("00 5B 00 00 00 FF") + key,                                // first offset beyond the record
-      Hex("00 5B 00 00 00 0A 00 00 00 09") + key,                    // second offset before the first
-      Hex("00 5B 00 00 00 0A 00 00 01 00") + key,                    // second offset beyond the record
-      Hex("00 5B 00 00 00 0A FF FF FF FF") + key,                    // a negative offset
-      Hex("00 5B 00 00 00 0A 00 00 00 0A") + key,                    // an empty key record
-      Hex("00 5B 00 00 00 06 00"),                                   // a key record of one byte
-      DictionaryRecord({key, Hex("00 0B")}),                         // Boolean without its byte
-      DictionaryRecord({key, Hex("00 10 01 02")}),                   // Color of 4 bytes
-      DictionaryRecord({key, Hex("00 02 00 00 01")}),                // Integer of 5 bytes
-      DictionaryRecord({key, Hex("00 05") + std::string(7, '\0')}),  // Double of 9 bytes
-      DictionaryRecord({key, Hex("00 07") + "2009-09-05 13:04:0"}),  // Date of 20 bytes
-      DictionaryRecord({key, Hex("00 08 08 00 01")}),                // String without all of its code
-      DictionaryRecord({Hex("00 08 08 00 01"), key}),                // a broken key
-      DictionaryRecord({key, Hex("00 5B 00 00 00 FF")}),             // a broken nested table
+      Hex("00 5B 00 00 00 01") + key,                                 // first offset below 2
+      Hex("00 5B 00 00 00 FF") + key,                                 // first offset beyond the record
+      Hex("00 5B 00 00 00 0A 00 00 00 09") + key,                     // second offset before the first
+      Hex("00 5B 00 00 00 0A 00 00 01 00") + key,                     // second offset beyond the record
+      Hex("00 5B 00 00 00 0A FF FF FF FF") + key,                     // a negative offset
+      Hex("00 5B 00 00 00 0A 00 00 00 0A") + key,                     // an empty key record
+      Hex("00 5B 00 00 00 06 00"),                                    // a key record of one byte
+      DictionaryRecord({key, Hex("00 0B")}),                          // Boolean without its byte
+      DictionaryRecord({key, Hex("00 10 01 02")}),                    // Color of 4 bytes
+      DictionaryRecord({key, Hex("00 02 00 00 01")}),                 // Integer of 5 bytes
+      DictionaryRecord({key, Hex("00 05") + std::string(7, '\0')}),   // Double of 9 bytes
+      DictionaryRecord({key, Hex("00 07") + "2009-09-05 13:04:0"}),   // Date of 20 bytes
+      DictionaryRecord({key, Hex("00 07") + "0000-00-00 00:00:00"}),  // rolls back to the year -1
+      DictionaryRecord({key, Hex("00 07") + "9999-13-01 00:00:00"}),  // rolls on to the year 10000
+      DictionaryRecord({key, Hex("00 08 08 00 01")}),                 // String without all of its code
+      DictionaryRecord({Hex("00 08 08 00 01"), key}),                 // a broken key
+      DictionaryRecord({key, Hex("00 5B 00 00 00 FF")}),              // a broken nested table
   };
   for (const std::string& bytes : cases) EXPECT_EQ(Read(bytes), nullptr) << ToHex(bytes);
 }
@@ -284,6 +293,12 @@ TEST(BDictionaryFormat, OddRecordsReadAsDescribed) {
   const DictionaryPtr odd = Read(DictionaryRecord({key, Hex("00 02 00 00 00 01"), Utf8Record("lost")}));
   ASSERT_NE(odd, nullptr);
   EXPECT_EQ(odd->Count(), 1) << "the last key without a value is dropped";
+
+  const std::string nan = Hex("00 05 7F F8 00 00 00 00 00 00");
+  const DictionaryPtr nanKey = Read(DictionaryRecord({nan, Hex("00 0B 01"), key, nan, nan, Hex("00 0B 00")}));
+  ASSERT_NE(nanKey, nullptr);
+  EXPECT_EQ(nanKey->Count(), 1) << "entries under a NaN key are dropped";
+  EXPECT_TRUE(std::isnan(nanKey->Value("k").DoubleValue()));
 
   const DictionaryPtr twice =
       Read(DictionaryRecord({key, Hex("00 02 00 00 00 01"), Utf8Record("other"), Hex("00 0B 01"),

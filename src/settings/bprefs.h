@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/dictionary.h"
+#include "platform/core/folder_item.h"
+#include "platform/core/variant.h"
+
+// The program's settings: one table in memory, loaded from the settings file at the first access and written
+// back whole by Save.
+//
+// The file is the 6 bytes "BPrefs", a big-endian 16-bit version (256; a reader takes 256 or more), a flag
+// byte (&h80: the payload is enciphered, anything else: plain) and the payload, the table's dictionary record
+// (see BDictionary), to the end of the file.
+//
+// Loading never fails: a missing file, one that cannot be opened or read as a table, or one larger than
+// kMaxFileSize gives the empty table, as on a first run. Nothing read from the file is ever logged or shown.
+namespace cyclora::BPrefs {
+
+inline constexpr char kFileName[] = "com.tenbex Prefs";
+// Larger files are not read, and a table whose file would be larger is not written.
+inline constexpr std::int64_t kMaxFileSize = std::int64_t{1} << 20;
+
+// The value stored under the key; KeyNotFoundException when none is.
+platform::Variant Value(const platform::Variant& key);
+// Stores or replaces the value in memory; the file changes only at Save.
+void SetValue(const platform::Variant& key, platform::Variant value);
+bool HasKey(const platform::Variant& key);
+
+// Stores AppVersionCode under "app_vers" and replaces the settings file with the whole table; the new file
+// takes the old one's place only once it is complete. A table holding a value the format cannot hold, or too
+// large for the loader, leaves the file untouched. IOException when the file cannot be written (the old file
+// then stays as it was). A table never loaded is loaded first, so a save never empties the file unread.
+void Save();
+
+// Loads the table unless it exists.
+void InitPrefs();
+// The table: nil until the first access.
+const platform::DictionaryPtr& mPrefs();
+
+// "com.tenbex Prefs" in the preferences folder, whether it exists or not; nil without a preferences folder.
+platform::FolderItemPtr PrefsFile();
+
+// The packed version of this build, from the version numbers the build was configured with.
+std::int32_t AppVersionCode();
+// ((((major * 64 + minor) * 64 + minor) * 2 + 0) * 4 + stage) * 256 + nonRelease, in 32-bit arithmetic
+// that wraps; nothing is masked.
+std::int32_t PackVersion(int major, int minor, int stage, int nonRelease);
+
+// The 67-byte pass of the settings cipher, built anew at each call from the build's constant text.
+std::string GenerateKey();
+
+// The table held by a settings file's bytes; the empty table for anything unreadable. Never fails.
+platform::DictionaryPtr LoadFromBytes(std::string_view fileBytes);
+// The bytes of a settings file holding the table; none when the table cannot be written (see Save).
+std::optional<std::string> SaveToBytes(const platform::DictionaryPtr& table);
+
+}  // namespace cyclora::BPrefs
