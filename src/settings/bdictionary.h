@@ -26,9 +26,11 @@ namespace cyclora::BDictionary {
 // Tables nest at most this deep (the outermost table is level 1); deeper ones are neither read nor written,
 // which also stops a table that contains itself.
 inline constexpr int kMaxDepth = 32;
-// All the tables of one record together hold at most this many entries (the settings table has fourteen);
-// a table's lookups are linear, so this also bounds the time a hostile file can take to read.
-inline constexpr int kMaxEntries = 1024;
+// All the tables of one record together hold at most this many entries (the settings table has fourteen).
+// Building a table compares each new key with every key before it, folding letter case, so this cap and
+// the file-size cap bound the time a hostile file can take to load (under 0.1 s at worst, where 1024
+// entries in a 1 MiB file took 7 s).
+inline constexpr int kMaxEntries = 128;
 
 inline constexpr int kTagInteger = 2;
 inline constexpr int kTagDouble = 5;

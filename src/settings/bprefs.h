@@ -21,8 +21,9 @@
 namespace cyclora::BPrefs {
 
 inline constexpr char kFileName[] = "com.tenbex Prefs";
-// Larger files are not read, and a table whose file would be larger is not written.
-inline constexpr std::int64_t kMaxFileSize = std::int64_t{1} << 20;
+// Larger files are not read, and a table whose file would be larger is not written. A full table takes
+// less than 1 KiB; see BDictionary::kMaxEntries for why the cap is not larger.
+inline constexpr std::int64_t kMaxFileSize = std::int64_t{64} << 10;
 
 // The value stored under the key; KeyNotFoundException when none is.
 platform::Variant Value(const platform::Variant& key);

@@ -14,6 +14,9 @@ template <class... F>
 struct Overloaded : F... {
   using F::operator()...;
 };
+// clang 14 does not deduce aggregate template arguments by itself.
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 [[noreturn]] void Mismatch(const char* target, int varType) {
   throw TypeMismatchException(std::string("A value of VarType ") + Str(varType) + " cannot be read as " +

@@ -267,16 +267,16 @@ TEST_F(BPrefsTest, ASaveThatBreaksOffKeepsThePreviousFile) {
   BPrefs::SetValue("luteo", "14");
   BPrefs::Save();
   const std::string before = FileBytes();
-  BPrefs::SetValue("durciclo", std::string(200000, '2'));
+  BPrefs::SetValue("durciclo", std::string(40000, '2'));
   {
-    FileSizeLimit limit(64 * 1024);
+    FileSizeLimit limit(16 * 1024);
     EXPECT_THROW(BPrefs::Save(), platform::IOException);
   }
   EXPECT_EQ(FileBytes(), before);
   EXPECT_EQ(FolderEntries(), QStringList{QString(BPrefs::kFileName)}) << "no half-written file is left";
   BPrefs::Save();
   Restart();
-  EXPECT_EQ(BPrefs::Value("durciclo").StringValue().size(), 200000u);
+  EXPECT_EQ(BPrefs::Value("durciclo").StringValue().size(), 40000u);
 }
 
 TEST(BPrefsVersion, PacksTheFourNumbers) {
