@@ -1,4 +1,0 @@
-#include <gtest/gtest.h>
-
-// Replaced as the program's own tests arrive; keeps the executable building meanwhile.
-TEST(Build, ProgramLibrariesLink) { SUCCEED(); }
