@@ -79,6 +79,21 @@ QString DocumentText(const QTextDocument& document) {
   return raw;
 }
 
+// Visits the displayed lines in order, with their top and bottom in the document, until the visitor
+// returns true.
+template <class F>
+void VisitLines(const QTextDocument& document, F visit) {
+  int index = 0;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    QTextLayout* layout = block.layout();
+    for (int i = 0; i < layout->lineCount(); ++i) {
+      QTextLine line = layout->lineAt(i);
+      double top = layout->position().y() + line.y();
+      if (visit(index++, top, top + line.height())) return;
+    }
+  }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -142,13 +157,6 @@ class TextField::EditView : public QTextEdit {
     UpdateWrapWidth();
     QTextEdit::resizeEvent(event);
   }
-  void showEvent(QShowEvent* event) override {
-    // Qt scrolls to the insertion point at the first show; the scroll position the program set stays.
-    int scrolled = verticalScrollBar()->value();
-    QTextEdit::showEvent(event);
-    verticalScrollBar()->setValue(scrolled);
-  }
-
  private:
   TextField& owner_;
 };
@@ -540,32 +548,22 @@ int TextField::ScrollPosition() const {
   if (edit_ == nullptr) return 0;
   EnsureLayout();
   int top = edit_->verticalScrollBar()->value();
-  int line = 0;
-  for (QTextBlock block = edit_->document()->begin(); block.isValid(); block = block.next()) {
-    QTextLayout* layout = block.layout();
-    for (int i = 0; i < layout->lineCount(); ++i, ++line) {
-      QTextLine each = layout->lineAt(i);
-      if (layout->position().y() + each.y() + each.height() > top) return line;
-    }
-  }
-  return std::max(line - 1, 0);
+  int first = 0;
+  VisitLines(*edit_->document(), [&](int index, double, double bottom) {
+    first = index;
+    return bottom > top;
+  });
+  return first;
 }
 
 void TextField::SetScrollPosition(int line) {
   if (edit_ == nullptr) return;
   EnsureLayout();
   double y = 0;
-  int index = 0;
-  for (QTextBlock block = edit_->document()->begin(); block.isValid() && line > 0; block = block.next()) {
-    QTextLayout* layout = block.layout();
-    for (int i = 0; i < layout->lineCount(); ++i, ++index) {
-      if (index == line) {
-        y = layout->position().y() + layout->lineAt(i).y();
-        break;
-      }
-    }
-    if (index >= line) break;
-  }
+  VisitLines(*edit_->document(), [&](int index, double top, double) {
+    if (index > 0) y = top;  // the first line is shown with the margin above it
+    return index >= line;
+  });
   edit_->verticalScrollBar()->setValue(static_cast<int>(std::ceil(y)));
 }
 
