@@ -17,9 +17,9 @@ using tests::ControlsRun;
 TEST(UpDownArrows, TheUpperHalfRaisesUpTheLowerHalfDown) {
   ControlsRun r;
   auto& arrows = r.Place<UpDownArrows>(
-      "UpDownArrows2", UpDownArrowsDesign{.control = {.left = 10, .top = 10, .width = 13, .height = 23,
-                                                      .tabStop = false},
-                                          .acceptFocus = false});
+      "UpDownArrows2",
+      UpDownArrowsDesign{.control = {.left = 10, .top = 10, .width = 13, .height = 23, .tabStop = false},
+                         .acceptFocus = false});
   std::vector<std::string> events;
   arrows.OnUp([&](UpDownArrows& me) { events.push_back("Up " + me.Name()); });
   arrows.OnDown([&](UpDownArrows&) { events.push_back("Down"); });
@@ -40,8 +40,8 @@ TEST(UpDownArrows, TheUpperHalfRaisesUpTheLowerHalfDown) {
 TEST(Timer, ItsActionIsPostedAndNeverRunsInsideAnotherHandler) {
   ControlsRun r;
   auto& timer = r.Place<Timer>("Timer1", TimerDesign{.mode = 2, .period = 1000});
-  auto& button = r.Place<PushButton>("button", PushButtonDesign{.control = {.width = 80, .height = 20},
-                                                                .caption = "Go"});
+  auto& button = r.Place<PushButton>(
+      "button", PushButtonDesign{.control = {.width = 80, .height = 20}, .caption = "Go"});
   std::vector<std::string> events;
   timer.OnAction([&](Timer& me) { events.push_back("Action " + me.Name()); });
   button.OnAction([&](PushButton&) {

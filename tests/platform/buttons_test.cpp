@@ -1,3 +1,5 @@
+#include "platform/widgets/buttons.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "controls_support.h"
-#include "platform/widgets/buttons.h"
 #include "platform/widgets/group_box.h"
 #include "platform/widgets/text_field.h"
 
@@ -20,12 +21,12 @@ QString Shown(const Control& button) {
 
 TEST(Buttons, CaptionsShowAmpersandsAsWritten) {
   ControlsRun r;
-  auto& push = r.Place<PushButton>("push", PushButtonDesign{.control = {.width = 80, .height = 20},
-                                                            .caption = "Save & Quit"});
-  auto& check = r.Place<CheckBox>("check", CheckBoxDesign{.control = {.width = 80, .height = 20},
-                                                          .caption = "A & B"});
-  auto& radio = r.Place<RadioButton>("radio", RadioButtonDesign{.control = {.width = 80, .height = 20},
-                                                                .caption = "&Boy"});
+  auto& push = r.Place<PushButton>(
+      "push", PushButtonDesign{.control = {.width = 80, .height = 20}, .caption = "Save & Quit"});
+  auto& check =
+      r.Place<CheckBox>("check", CheckBoxDesign{.control = {.width = 80, .height = 20}, .caption = "A & B"});
+  auto& radio = r.Place<RadioButton>(
+      "radio", RadioButtonDesign{.control = {.width = 80, .height = 20}, .caption = "&Boy"});
   EXPECT_EQ(push.Caption(), "Save & Quit");
   EXPECT_EQ(Shown(push), QStringLiteral("Save && Quit"));
   EXPECT_EQ(Shown(check), QStringLiteral("A && B"));
@@ -34,8 +35,9 @@ TEST(Buttons, CaptionsShowAmpersandsAsWritten) {
 
 TEST(PushButton, PushRunsTheActionAsAClickDoesAlsoWhileDisabled) {
   ControlsRun r;
-  auto& button = r.Place<PushButton>("calcular", PushButtonDesign{.control = {.width = 80, .height = 20},
-                                                                  .caption = "Calculate", .isDefault = true});
+  auto& button = r.Place<PushButton>(
+      "calcular",
+      PushButtonDesign{.control = {.width = 80, .height = 20}, .caption = "Calculate", .isDefault = true});
   int actions = 0;
   button.OnAction([&](PushButton& me) {
     EXPECT_EQ(&me, &button);
@@ -66,9 +68,10 @@ TEST(PushButton, ReturnPushesTheLastMadeShownAndEnabledDefaultButton) {
     ControlsRun r;
     std::vector<std::string> pushed;
     auto make = [&](const std::string& name, const std::string& caption, const std::string& parent) {
-      auto& b = r.Place<PushButton>(name, PushButtonDesign{.control = {.width = 80, .height = 16,
-                                                                       .initialParent = parent},
-                                                           .caption = caption, .isDefault = true});
+      auto& b = r.Place<PushButton>(
+          name, PushButtonDesign{.control = {.width = 80, .height = 16, .initialParent = parent},
+                                 .caption = caption,
+                                 .isDefault = true});
       b.OnAction([&pushed](PushButton& me) { pushed.push_back(me.Caption()); });
       return &b;
     };
@@ -87,9 +90,10 @@ TEST(PushButton, ReturnPushesTheLastMadeShownAndEnabledDefaultButton) {
 
 TEST(PushButton, ReturnInAFieldComesAsItsKeyDownFirstAndTrueKeepsItFromTheDefaultButton) {
   ControlsRun r;
-  auto& button = r.Place<PushButton>("calcular", PushButtonDesign{.control = {.width = 80, .height = 20},
-                                                                  .isDefault = true});
-  auto& field = r.Place<TextField>("field", TextFieldDesign{.control = {.top = 40, .width = 80, .height = 20}});
+  auto& button = r.Place<PushButton>(
+      "calcular", PushButtonDesign{.control = {.width = 80, .height = 20}, .isDefault = true});
+  auto& field =
+      r.Place<TextField>("field", TextFieldDesign{.control = {.top = 40, .width = 80, .height = 20}});
   std::vector<std::string> events;
   bool refuse = false;
   button.OnAction([&](PushButton&) { events.push_back("Action"); });
@@ -116,7 +120,8 @@ TEST(CheckBox, ActionOnlyOnARealChange) {
   };
   ControlsRun r;
   auto& box = r.Place<CheckBox>("box", CheckBoxDesign{.control = {.width = 120, .height = 20},
-                                                      .caption = "Always show this alert.", .value = false});
+                                                      .caption = "Always show this alert.",
+                                                      .value = false});
   int actions = 0;
   box.OnAction([&](CheckBox&) { ++actions; });
   for (const Step& s : std::vector<Step>{{"set to what it holds", false, false, false, 0},
@@ -140,10 +145,10 @@ TEST(CheckBox, ActionOnlyOnARealChange) {
 // Two boxes that copy each other's value: the exchange ends because an unchanged value raises nothing.
 TEST(CheckBox, TwoBoxesMirroringEachOtherSettle) {
   ControlsRun r;
-  auto& here = r.Place<CheckBox>("here", CheckBoxDesign{.control = {.width = 80, .height = 20},
-                                                        .caption = "Show disclaimer"});
-  auto& there = r.Place<CheckBox>("there", CheckBoxDesign{.control = {.top = 30, .width = 80, .height = 20},
-                                                          .caption = "Always show"});
+  auto& here = r.Place<CheckBox>(
+      "here", CheckBoxDesign{.control = {.width = 80, .height = 20}, .caption = "Show disclaimer"});
+  auto& there = r.Place<CheckBox>(
+      "there", CheckBoxDesign{.control = {.top = 30, .width = 80, .height = 20}, .caption = "Always show"});
   int actions = 0;
   here.OnAction([&](CheckBox& me) {
     ++actions;
@@ -169,9 +174,12 @@ struct Goals {
   std::vector<std::string> actions;
 
   RadioButton& Make(const std::string& name, int top, bool value) {
-    auto& b = r.Place<RadioButton>(name, RadioButtonDesign{.control = {.left = 8, .top = top, .width = 120,
-                                                                       .height = 20, .initialParent = "GroupBox3"},
-                                                           .caption = name, .value = value});
+    auto& b = r.Place<RadioButton>(
+        name,
+        RadioButtonDesign{
+            .control = {.left = 8, .top = top, .width = 120, .height = 20, .initialParent = "GroupBox3"},
+            .caption = name,
+            .value = value});
     b.OnAction([this](RadioButton& me) { actions.push_back(me.Name()); });
     return b;
   }

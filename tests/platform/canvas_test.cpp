@@ -22,10 +22,11 @@ PicturePtr Filled(int w, int h, QColor color) {
 // A window whose backdrop is blue, so that what a canvas leaves transparent shows blue.
 struct CanvasRun : ControlsRun {
   CanvasRun() { window.SetBackdrop(Filled(300, 200, Qt::blue)); }
-  Canvas& Make(const std::string& name, int left, int top, int width, int height, PicturePtr backdrop = nullptr) {
-    return Place<Canvas>(name, CanvasDesign{.control = {.left = left, .top = top, .width = width,
-                                                        .height = height},
-                                            .backdrop = std::move(backdrop)});
+  Canvas& Make(const std::string& name, int left, int top, int width, int height,
+               PicturePtr backdrop = nullptr) {
+    return Place<Canvas>(name,
+                         CanvasDesign{.control = {.left = left, .top = top, .width = width, .height = height},
+                                      .backdrop = std::move(backdrop)});
   }
 };
 
@@ -94,8 +95,11 @@ TEST(Canvas, FlagsAreStoredAndAcceptFocusDecidesTheFocus) {
   CanvasRun r;
   Canvas& canvas = r.Place<Canvas>(
       "Canvas3", CanvasDesign{.control = {.left = 10, .top = 10, .width = 24, .height = 24, .tabStop = false},
-                              .acceptFocus = false, .acceptTabs = true, .useFocusRing = false,
-                              .doubleBuffer = true, .eraseBackground = false});
+                              .acceptFocus = false,
+                              .acceptTabs = true,
+                              .useFocusRing = false,
+                              .doubleBuffer = true,
+                              .eraseBackground = false});
   EXPECT_FALSE(canvas.AcceptFocus());
   EXPECT_TRUE(canvas.AcceptTabs());
   EXPECT_FALSE(canvas.UseFocusRing());

@@ -30,9 +30,14 @@ TEST(StaticText, ValuesReadBackExactlyAsSet) {
   ControlsRun r;
   auto& label = r.Place<StaticText>(
       "label", StaticTextDesign{.control = {.left = 10, .top = 10, .width = 90, .height = 38},
-                                .text = "Avoid Sex\r(Unprotected)", .textFont = "SmallSystem", .textSize = 12.5,
-                                .textUnit = 0, .textColor = Color::FromRgb(0x000001), .bold = true,
-                                .multiline = true, .textAlign = 2});
+                                .text = "Avoid Sex\r(Unprotected)",
+                                .textFont = "SmallSystem",
+                                .textSize = 12.5,
+                                .textUnit = 0,
+                                .textColor = Color::FromRgb(0x000001),
+                                .bold = true,
+                                .multiline = true,
+                                .textAlign = 2});
   EXPECT_EQ(label.Text(), "Avoid Sex\r(Unprotected)");
   EXPECT_EQ(label.TextFont(), "SmallSystem");
   EXPECT_EQ(label.TextSize(), 12.5);
@@ -58,10 +63,13 @@ TEST(StaticText, AlignmentAndWrappingShowInThePixels) {
   make("left", 0, 0);
   make("centre", 30, 1);
   make("right", 60, 2);
-  r.Place<StaticText>("wrapped", StaticTextDesign{.control = {.left = 150, .top = 0, .width = 90, .height = 38},
-                                                  .text = "Avoid Sex (Unprotected)", .multiline = true});
-  r.Place<StaticText>("single", StaticTextDesign{.control = {.left = 150, .top = 50, .width = 90, .height = 38},
-                                                 .text = "Avoid Sex (Unprotected)"});
+  r.Place<StaticText>("wrapped",
+                      StaticTextDesign{.control = {.left = 150, .top = 0, .width = 90, .height = 38},
+                                       .text = "Avoid Sex (Unprotected)",
+                                       .multiline = true});
+  r.Place<StaticText>("single",
+                      StaticTextDesign{.control = {.left = 150, .top = 50, .width = 90, .height = 38},
+                                       .text = "Avoid Sex (Unprotected)"});
   QImage image = r.ui.ContentSnapshot(r.window);
   EXPECT_GT(Ink(image, {0, 0, 40, 20}), 0);
   EXPECT_EQ(Ink(image, {80, 0, 40, 20}), 0);
@@ -91,8 +99,8 @@ TEST(Fonts, SystemFacesAreTheApplicationFontAtThirteenAndElevenPixels) {
                                          {"genevacy", 0, false, 13},
                                          {"Helvetica,", 10, false, 10}}) {
     GroupBox& box = r.window.New<GroupBox>();
-    r.window.SetProperties(box, GroupBoxDesign{.control = {.width = 50, .height = 50}, .textFont = c.face,
-                                               .textSize = c.size});
+    r.window.SetProperties(
+        box, GroupBoxDesign{.control = {.width = 50, .height = 50}, .textFont = c.face, .textSize = c.size});
     QFont font = box.Widget()->font();
     EXPECT_EQ(font.pixelSize(), c.pixels) << c.face;
     if (c.applicationFamily) {
@@ -107,8 +115,9 @@ TEST(Fonts, SystemFacesAreTheApplicationFontAtThirteenAndElevenPixels) {
 
 TEST(GroupBox, CaptionsShowAmpersandsAsWrittenAndAnEmptyOneShowsNone) {
   ControlsRun r;
-  auto& box = r.Place<GroupBox>("box", GroupBoxDesign{.control = {.width = 100, .height = 60},
-                                                      .caption = "Fertile & Days", .bold = true});
+  auto& box = r.Place<GroupBox>(
+      "box",
+      GroupBoxDesign{.control = {.width = 100, .height = 60}, .caption = "Fertile & Days", .bold = true});
   auto* view = static_cast<QGroupBox*>(box.Widget());
   EXPECT_EQ(box.Caption(), "Fertile & Days");
   EXPECT_EQ(view->title(), QStringLiteral("Fertile && Days"));
@@ -121,13 +130,15 @@ TEST(Shapes, ValuesReadBackExactlyAsSet) {
   ControlsRun r;
   auto& oval = r.Place<Oval>("oval", OvalDesign{.control = {.width = 20, .height = 20},
                                                 .fillColor = Color::FromRgb(0xFDFFC9),
-                                                .borderColor = Color::FromRgb(0x8F8F8F), .borderWidth = 3});
+                                                .borderColor = Color::FromRgb(0x8F8F8F),
+                                                .borderWidth = 3});
   EXPECT_EQ(oval.FillColor(), Color::FromRgb(0xFDFFC9));
   EXPECT_EQ(oval.BorderColor(), Color::FromRgb(0x8F8F8F));
   EXPECT_EQ(oval.BorderWidth(), 3);
   auto& band = r.Place<RoundRectangle>(
-      "band", RoundRectangleDesign{.control = {.width = 42, .height = 15}, .borderWidth = 0, .ovalWidth = 16,
-                                   .ovalHeight = 12});
+      "band",
+      RoundRectangleDesign{
+          .control = {.width = 42, .height = 15}, .borderWidth = 0, .ovalWidth = 16, .ovalHeight = 12});
   EXPECT_EQ(band.OvalWidth(), 16);
   EXPECT_EQ(band.OvalHeight(), 12);
   EXPECT_EQ(band.BorderWidth(), 0);
@@ -145,9 +156,11 @@ TEST(Shapes, RectangleEdgesTakeTheirOwnColours) {
   r.Place<Rectangle>("cell", RectangleDesign{.control = {.left = 10, .top = 10, .width = 44, .height = 36},
                                              .fillColor = Color::FromRgb(0xFFF3C7),
                                              .topLeftColor = Color::FromRgb(0xBCBCBC),
-                                             .bottomRightColor = Color::FromRgb(0x8B8B8B), .borderWidth = 1});
+                                             .bottomRightColor = Color::FromRgb(0x8B8B8B),
+                                             .borderWidth = 1});
   r.Place<Rectangle>("flat", RectangleDesign{.control = {.left = 60, .top = 10, .width = 20, .height = 13},
-                                             .fillColor = Color::FromRgb(0x4C533C), .borderWidth = 0});
+                                             .fillColor = Color::FromRgb(0x4C533C),
+                                             .borderWidth = 0});
   QImage image = r.ui.ContentSnapshot(r.window);
   EXPECT_EQ(image.pixelColor(30, 10), Rgb(0xBCBCBC)) << "top";
   EXPECT_EQ(image.pixelColor(10, 30), Rgb(0xBCBCBC)) << "left";
@@ -160,11 +173,20 @@ TEST(Shapes, RectangleEdgesTakeTheirOwnColours) {
 
 TEST(Line, LinesOfZeroWidthOrHeightAreDrawnAlongTheirPoints) {
   ControlsRun r;
-  auto& vertical = r.Place<Line>("v", LineDesign{.control = {.left = 66, .top = 57, .width = 0, .height = 100},
-                                                 .x1 = 66, .y1 = 57, .x2 = 66, .y2 = 157,
-                                                 .lineColor = Color::FromRgb(0x818181), .borderWidth = 1});
-  r.Place<Line>("h", LineDesign{.control = {.left = 23, .top = 92, .width = 200, .height = 0}, .x1 = 23,
-                                .y1 = 92, .x2 = 223, .y2 = 92, .lineColor = Color::FromRgb(0xA9A9A9)});
+  auto& vertical =
+      r.Place<Line>("v", LineDesign{.control = {.left = 66, .top = 57, .width = 0, .height = 100},
+                                    .x1 = 66,
+                                    .y1 = 57,
+                                    .x2 = 66,
+                                    .y2 = 157,
+                                    .lineColor = Color::FromRgb(0x818181),
+                                    .borderWidth = 1});
+  r.Place<Line>("h", LineDesign{.control = {.left = 23, .top = 92, .width = 200, .height = 0},
+                                .x1 = 23,
+                                .y1 = 92,
+                                .x2 = 223,
+                                .y2 = 92,
+                                .lineColor = Color::FromRgb(0xA9A9A9)});
   EXPECT_EQ(vertical.Width(), 0) << "the widget is wider, the control is not";
   EXPECT_GT(vertical.Widget()->width(), 0);
   QImage image = r.ui.ContentSnapshot(r.window);
@@ -179,8 +201,8 @@ TEST(Line, LinesOfZeroWidthOrHeightAreDrawnAlongTheirPoints) {
 
 TEST(Line, TheFirstPointIsLeftAndTopAndMovesWithTheLine) {
   ControlsRun r;
-  auto& line = r.Place<Line>("line", LineDesign{.control = {.left = 23, .top = 92}, .x1 = 23, .y1 = 92,
-                                                .x2 = 328, .y2 = 92});
+  auto& line = r.Place<Line>(
+      "line", LineDesign{.control = {.left = 23, .top = 92}, .x1 = 23, .y1 = 92, .x2 = 328, .y2 = 92});
   EXPECT_EQ(line.Left(), 23);
   line.SetX1(30);
   EXPECT_EQ(line.Left(), 30);

@@ -1,3 +1,5 @@
+#include "platform/widgets/lists.h"
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -8,7 +10,6 @@
 
 #include "controls_support.h"
 #include "platform/core/exceptions.h"
-#include "platform/widgets/lists.h"
 
 namespace platform {
 namespace {
@@ -36,8 +37,11 @@ TEST(PopupMenu, SelectionAndChangeFollowTheRules) {
   };
   Popup p;
   for (const Step& s : std::vector<Step>{
-           {"rows added", [](Popup& q) { for (auto row : {"3", "4", "5", "6", "7"}) q.popup.AddRow(row); }, -1, 0,
-            ""},
+           {"rows added",
+            [](Popup& q) {
+              for (auto row : {"3", "4", "5", "6", "7"}) q.popup.AddRow(row);
+            },
+            -1, 0, ""},
            {"selected by code", [](Popup& q) { q.popup.SetListIndex(2); }, 2, 1, "5"},
            {"the same again", [](Popup& q) { q.popup.SetListIndex(2); }, 2, 1, "5"},
            {"a row added", [](Popup& q) { q.popup.AddRow("8"); }, 2, 1, "5"},
@@ -59,9 +63,10 @@ TEST(PopupMenu, SelectionAndChangeFollowTheRules) {
 
 TEST(PopupMenu, RowsReadBackAndAnIndexOutsideRaises) {
   ControlsRun r;
-  auto& popup = r.Place<PopupMenu>(
-      "topics", PopupMenuDesign{.control = {.width = 200, .height = 20},
-                                .initialValue = "What is Ovulation?\r\rLicense & Terms", .listIndex = 0});
+  auto& popup =
+      r.Place<PopupMenu>("topics", PopupMenuDesign{.control = {.width = 200, .height = 20},
+                                                   .initialValue = "What is Ovulation?\r\rLicense & Terms",
+                                                   .listIndex = 0});
   EXPECT_EQ(popup.ListCount(), 3);
   EXPECT_EQ(popup.List(1), "") << "an empty row stays";
   EXPECT_EQ(popup.List(2), "License & Terms");
@@ -73,9 +78,10 @@ TEST(PopupMenu, RowsReadBackAndAnIndexOutsideRaises) {
 
 TEST(ListBox, RowsAndCellsWithTheirBounds) {
   ControlsRun r;
-  auto& list = r.Place<ListBox>("ListBox1", ListBoxDesign{.control = {.left = 99, .top = 349, .width = 92,
-                                                                      .height = 43},
-                                                          .columnCount = 5, .initialValue = ""});
+  auto& list = r.Place<ListBox>("ListBox1",
+                                ListBoxDesign{.control = {.left = 99, .top = 349, .width = 92, .height = 43},
+                                              .columnCount = 5,
+                                              .initialValue = ""});
   EXPECT_EQ(list.ColumnCount(), 5);
   EXPECT_EQ(list.ListCount(), 0);
   list.AddRow("m");
@@ -103,8 +109,9 @@ TEST(ListBox, RowsAndCellsWithTheirBounds) {
 
 TEST(ListBox, InitialValueGivesRowsOfTabbedCells) {
   ControlsRun r;
-  auto& list = r.Place<ListBox>("list", ListBoxDesign{.control = {.width = 92, .height = 43}, .columnCount = 2,
-                                                      .initialValue = "a\tb\rc"});
+  auto& list = r.Place<ListBox>(
+      "list",
+      ListBoxDesign{.control = {.width = 92, .height = 43}, .columnCount = 2, .initialValue = "a\tb\rc"});
   EXPECT_EQ(list.ListCount(), 2);
   EXPECT_EQ(list.Cell(0, 1), "b");
   EXPECT_EQ(list.Cell(1, 0), "c");

@@ -25,7 +25,8 @@ struct Field {
 
   explicit Field(TextField::Lines lines = TextField::Lines::Single, int height = 22)
       : field(r.window.New<TextField>(lines)) {
-    r.Place(field, "field", TextFieldDesign{.control = {.left = 10, .top = 10, .width = 120, .height = height}});
+    r.Place(field, "field",
+            TextFieldDesign{.control = {.left = 10, .top = 10, .width = 120, .height = height}});
     field.OnTextChange([this](TextField& me) { events.push_back("TextChange " + me.Text()); });
     field.OnSelChange([this](TextField& me) {
       events.push_back("SelChange " + std::to_string(me.SelStart()) + "," + std::to_string(me.SelLength()));
@@ -40,12 +41,21 @@ TEST(TextField, ValuesReadBackExactlyAsSet) {
   for (TextField::Lines lines : {TextField::Lines::Single, TextField::Lines::MultiStyled}) {
     ControlsRun r;
     auto& field = r.Place(r.window.New<TextField>(lines), "luteo",
-                          TextFieldDesign{.control = {.width = 72, .height = 17}, .text = "14\r15",
-                                          .textFont = "System", .mask = "", .format = "", .textSize = 12,
+                          TextFieldDesign{.control = {.width = 72, .height = 17},
+                                          .text = "14\r15",
+                                          .textFont = "System",
+                                          .mask = "",
+                                          .format = "",
+                                          .textSize = 12,
                                           .textColor = Color::FromRgb(0x000001),
-                                          .backColor = Color::FromRgb(0xECECEC), .alignment = 2, .limitText = 0,
-                                          .border = false, .useFocusRing = false, .readOnly = true,
-                                          .password = false, .acceptTabs = true});
+                                          .backColor = Color::FromRgb(0xECECEC),
+                                          .alignment = 2,
+                                          .limitText = 0,
+                                          .border = false,
+                                          .useFocusRing = false,
+                                          .readOnly = true,
+                                          .password = false,
+                                          .acceptTabs = true});
     EXPECT_EQ(field.Text(), "14\r15");
     EXPECT_EQ(field.TextSize(), 12);
     EXPECT_EQ(field.TextColor(), Color::FromRgb(0x000001));
@@ -63,8 +73,10 @@ TEST(TextField, ValuesReadBackExactlyAsSet) {
 TEST(TextField, TheSingleLineViewShowsWhatIsSet) {
   ControlsRun r;
   auto& field = r.Place<TextField>("password", TextFieldDesign{.control = {.width = 72, .height = 20},
-                                                               .alignment = 3, .limitText = 4,
-                                                               .border = false, .password = true});
+                                                               .alignment = 3,
+                                                               .limitText = 4,
+                                                               .border = false,
+                                                               .password = true});
   auto* line = static_cast<QLineEdit*>(field.Widget());
   EXPECT_EQ(line->echoMode(), QLineEdit::Password);
   EXPECT_EQ(line->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
@@ -112,7 +124,7 @@ TEST(TextField, ProgramSelectionsRaiseOneSelChangeEachAndAreClampedToTheText) {
     EXPECT_EQ(f.field.SelLength(), s.selLength) << s.what;
     EXPECT_EQ(f.Take(), s.events) << s.what;
   }
-  // "negative length" gave -3 only after "negative start": write it down plainly.
+  // The view shows the stored selection.
   f.field.SetSelStart(2);
   f.field.SetSelLength(3);
   EXPECT_EQ(f.field.SelText(), "llo");
@@ -123,8 +135,12 @@ TEST(TextField, ProgramSelectionsRaiseOneSelChangeEachAndAreClampedToTheText) {
 
 TEST(TextField, OffsetsCountCharactersAndACrAsOne) {
   Field f(TextField::Lines::MultiStyled, 80);
-  f.field.SetText("ab\rcd\r\xF0\x9F\x98\x80" "ef");  // a character beyond U+FFFF on the third line
-  EXPECT_EQ(f.field.Text(), "ab\rcd\r\xF0\x9F\x98\x80" "ef");
+  f.field.SetText(
+      "ab\rcd\r\xF0\x9F\x98\x80"
+      "ef");  // a character beyond U+FFFF on the third line
+  EXPECT_EQ(f.field.Text(),
+            "ab\rcd\r\xF0\x9F\x98\x80"
+            "ef");
   f.field.SetSelStart(3);
   f.field.SetSelLength(2);
   EXPECT_EQ(f.field.SelText(), "cd");
@@ -136,7 +152,9 @@ TEST(TextField, OffsetsCountCharactersAndACrAsOne) {
   EXPECT_EQ(f.field.LineNumAtCharPos(7), 2);
   EXPECT_EQ(f.field.LineNumAtCharPos(99), 2);
   f.field.SetSelText("E\rF");
-  EXPECT_EQ(f.field.Text(), "ab\rcd\r\xF0\x9F\x98\x80" "E\rF");
+  EXPECT_EQ(f.field.Text(),
+            "ab\rcd\r\xF0\x9F\x98\x80"
+            "E\rF");
   EXPECT_EQ(f.field.SelStart(), 10);
 }
 
@@ -295,9 +313,16 @@ TEST(TextArea, PlainTextOnManyLinesWithItsScrollBars) {
   ControlsRun r;
   auto& credits = r.Place<TextArea>(
       "credits", TextAreaDesign{.control = {.left = 20, .top = 20, .width = 236, .height = 81},
-                                .text = "Made with Qt\rThanks", .textSize = 10, .backColor = Color::FromRgb(0xFFFFFF),
-                                .alignment = 2, .border = true, .readOnly = true, .scrollBarVertical = true,
-                                .scrollBarHorizontal = false, .multiline = true, .styled = false});
+                                .text = "Made with Qt\rThanks",
+                                .textSize = 10,
+                                .backColor = Color::FromRgb(0xFFFFFF),
+                                .alignment = 2,
+                                .border = true,
+                                .readOnly = true,
+                                .scrollBarVertical = true,
+                                .scrollBarHorizontal = false,
+                                .multiline = true,
+                                .styled = false});
   EXPECT_EQ(credits.Text(), "Made with Qt\rThanks");
   EXPECT_TRUE(credits.IsMultiline());
   EXPECT_FALSE(credits.IsStyled());

@@ -157,6 +157,7 @@ class TextField::EditView : public QTextEdit {
     UpdateWrapWidth();
     QTextEdit::resizeEvent(event);
   }
+
  private:
   TextField& owner_;
 };
@@ -536,7 +537,8 @@ int TextField::LineNumAtCharPos(int position) const {
   int at = text::CodePointsToUtf16(all, std::clamp(position, 0, Len(text_)));
   QTextBlock target = edit_->document()->findBlock(at);
   int line = 0;
-  for (QTextBlock block = edit_->document()->begin(); block.isValid() && block != target; block = block.next()) {
+  for (QTextBlock block = edit_->document()->begin(); block.isValid() && block != target;
+       block = block.next()) {
     line += block.layout()->lineCount();
   }
   if (!target.isValid()) return std::max(line - 1, 0);
