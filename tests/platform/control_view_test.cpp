@@ -2,6 +2,7 @@
 
 #include "platform/testing/test_runtime.h"
 #include "platform/testing/ui_driver.h"
+#include "platform/widgets/picture.h"
 #include "platform/widgets/window.h"
 #include "widgets_support.h"
 
@@ -180,6 +181,55 @@ TEST(ControlView, FlagsReadBackAsSetAndReachTheWidget) {
   EXPECT_FALSE(frame.Widget()->testAttribute(Qt::WA_SetCursor)) << "only over that control";
   field.SetMouseCursor(MouseCursor::StandardPointer);
   EXPECT_FALSE(field.Widget()->testAttribute(Qt::WA_SetCursor));
+}
+
+// Default buttons stand in as swatches that answer the Return key.
+class DefaultSwatch : public Swatch {
+ protected:
+  bool AnswersReturn() const override { return true; }
+  void AnswerReturn() override { tests::Log().Add("pushed " + Name()); }
+};
+
+class DefaultsWindow : public Window {
+ protected:
+  void Layout() override {
+    SetProperties(WindowDesign{.width = 100, .height = 100});
+    auto backdrop = QImage(100, 100, QImage::Format_ARGB32);
+    backdrop.fill(Qt::magenta);
+    SetBackdrop(std::make_shared<Picture>(backdrop));
+  }
+  void CreateControls() override {
+    for (const char* name : {"calcular", "agree", "ok", "plain"}) {
+      Control& control =
+          std::string(name) == "plain" ? static_cast<Control&>(New<Swatch>()) : New<DefaultSwatch>();
+      AddControl(name, control);
+      SetProperties(
+          static_cast<Swatch&>(control),
+          SwatchDesign{.control = {.name = name, .left = 10, .top = 10, .width = 20, .height = 20}});
+    }
+  }
+};
+
+TEST(ControlView, ReturnPushesTheLastMadeDefaultThatIsShownAndEnabled) {
+  testing::TestRuntime run;
+  DefaultsWindow& window = ProgramGlobal<WindowSlot<DefaultsWindow>>().Get();
+  testing::UiDriver ui;
+  window.Get<Swatch>("ok").SetVisible(false);
+  ui.PressReturn(window);
+  window.Get<Swatch>("agree").SetEnabled(false);
+  ui.PressReturn(window);
+  window.Get<Swatch>("calcular").SetEnabled(false);
+  ui.PressReturn(window);
+  EXPECT_EQ(tests::Log().entries, (std::vector<std::string>{"pushed agree", "pushed calcular"}));
+}
+
+TEST(ControlView, BackdropLiesBehindEveryControl) {
+  testing::TestRuntime run;
+  DefaultsWindow& window = ProgramGlobal<WindowSlot<DefaultsWindow>>().Get();
+  testing::UiDriver ui;
+  QImage image = ui.ContentSnapshot(window);
+  EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::magenta));
+  EXPECT_EQ(image.pixelColor(15, 15), QColor(Qt::gray));
 }
 
 }  // namespace

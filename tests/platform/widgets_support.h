@@ -50,12 +50,24 @@ class Swatch : public Control {
   QColor color_ = Qt::gray;
 };
 
-// Until the shared fakes are in: records what the program asks the message box to show.
+// What happened, in order, kept for the run.
+struct EventLog {
+  std::vector<std::string> entries;
+  void Add(std::string entry) { entries.push_back(std::move(entry)); }
+};
+
+inline EventLog& Log() {
+  return ProgramGlobal<EventLog>();
+}
+
+// Until the shared fakes are in: records what the program asks the message box to show; a report
+// also goes into the event log, so that tests see when it came.
 class MessageRecorder : public MessagePresenter {
  public:
   void Show(const std::string& text) override { messages.push_back(text); }
   void ReportUnhandledException(const std::string& className, const std::string& message) override {
     reports.emplace_back(className, message);
+    Log().Add("report " + className);
   }
   std::vector<std::string> messages;
   std::vector<std::pair<std::string, std::string>> reports;
@@ -68,16 +80,6 @@ inline Services ServicesWith(MessageRecorder*& recorder) {
   recorder = messages.get();
   services.messages = std::move(messages);
   return services;
-}
-
-// What happened, in order, kept for the run.
-struct EventLog {
-  std::vector<std::string> entries;
-  void Add(std::string entry) { entries.push_back(std::move(entry)); }
-};
-
-inline EventLog& Log() {
-  return ProgramGlobal<EventLog>();
 }
 
 }  // namespace platform::tests

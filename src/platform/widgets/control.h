@@ -30,8 +30,13 @@
 // - The pointer events (Enter, Exit, Down, Up, Drag, Move) come from the base's event filter; a class
 //   only chooses what an unclaimed press does (a custom widget ignores it, a line edit edits).
 // - Hooks: WidgetRect() (the Qt rectangle, e.g. inflated for a line), TakesFocus() (focus only for
-//   controls that take it), AnswersReturn()/AnswerReturn() (the default button). Constructors must
-//   not use GetWindow(): the window is set by New<T>() right after construction.
+//   controls that take it), AnswersReturn()/AnswerReturn() (the default button). Call
+//   UpdateGeometry() or UpdateFocusPolicy() when what a hook returns changes.
+// - Events derived from a handler's effect, and timer actions, are posted
+//   (Runtime::Current().GetDispatcher().Post): they run once no handler is running, never inside a
+//   nested loop such as a message box.
+// - Constructors must neither use GetWindow() nor attach handlers typed as a subclass: the window is
+//   set by New<T>() right after construction, and the dynamic type is complete only then.
 
 #include <QPointer>
 #include <QRect>

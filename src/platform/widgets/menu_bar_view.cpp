@@ -91,6 +91,7 @@ void MenuBarView::Build() {
   for (int i = 0; i < model_->Count(); ++i) AddMenu(bar, model_->Item(i));
   bar_ = bar;
   frame->setMenuBar(bar);  // Qt deletes the previous bar later by itself
+  bar->setVisible(window_.MenuBarVisible());
 }
 
 void MenuBarView::Release() {

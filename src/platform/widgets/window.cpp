@@ -215,7 +215,10 @@ void Window::ShowWithin(Window& parent, int mode) {
   (void)mode;  // 0, the only mode: shown and returning at once
   withinParent_ = &parent;
   placed_ = false;  // centred over the parent each time
-  if (!frame_->isVisible()) frame_->setWindowModality(Qt::WindowModal);
+  if (frame_->windowModality() != Qt::WindowModal) {
+    frame_->hide();  // modality takes effect at the next show
+    frame_->setWindowModality(Qt::WindowModal);
+  }
   SetVisible(true);
 }
 
@@ -263,7 +266,6 @@ void Window::InstallMenuView() {
   menuView_.reset();
   if (menuBar_ != nullptr) {
     menuView_ = std::make_unique<MenuBarView>(*this, *menuBar_, MenuBarView::Kind::Bar);
-    if (QWidget* bar = frame_->menuWidget()) bar->setVisible(menuBarVisible_);
   } else {
     frame_->setMenuBar(nullptr);
     Application* application = runtime_.GetApplication();

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/exceptions.h"
+#include "platform/testing/test_runtime.h"
+#include "platform/testing/ui_driver.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/window.h"
+#include "widgets_support.h"
+
+namespace platform {
+namespace {
+
+using tests::Log;
+
+class LoggingApp : public Application {
+ protected:
+  void HandleClose() override { Log().Add("app Close"); }
+};
+
+// The main window quits from its Close event, as the program's main window does.
+class MainWindow : public Window {
+ protected:
+  void HandleClose() override {
+    Log().Add("Close main");
+    Quit();
+  }
+};
+
+class LaterWindow;
+
+// Made last: its Close event finds the main window still there, and asks for a window never made.
+class HelpWindow : public Window {
+ protected:
+  void HandleClose() override;
+};
+
+class PrefsWindow : public Window {
+ protected:
+  void HandleClose() override { Log().Add("Close prefs"); }
+};
+
+class LaterWindow : public Window {};
+
+void HelpWindow::HandleClose() {
+  MainWindow* main = ProgramGlobal<WindowSlot<MainWindow>>().IfExists();
+  Log().Add(std::string("Close help, main ") + (main != nullptr ? "there" : "gone"));
+  try {
+    ProgramGlobal<WindowSlot<LaterWindow>>().Get();
+    Log().Add("built a window while quitting");
+  } catch (const NilObjectException&) {
+    Log().Add("no window built");
+  }
+}
+
+void StartThree() {
+  Runtime::Current().RegisterApplication(std::make_unique<LoggingApp>());
+  ProgramGlobal<WindowSlot<MainWindow>>().Get();
+  ProgramGlobal<WindowSlot<PrefsWindow>>().Get();
+  ProgramGlobal<WindowSlot<HelpWindow>>().Get();
+}
+
+const std::vector<std::string> kQuitOrder = {"Close help, main there", "no window built", "Close prefs",
+                                             "Close main", "app Close"};
+
+TEST(Quit, ClosesTheNewestWindowFirstThenTheApplicationOnceEach) {
+  testing::TestRuntime run;
+  run.Start(StartThree);
+  run.GetDispatcher().Deliver([] { Quit(); });
+  EXPECT_EQ(Log().entries, kQuitOrder);
+  EXPECT_TRUE(run.GetRuntime().HasEnded());
+  EXPECT_EQ(run.GetRuntime().ExitStatus(), 0);
+  EXPECT_TRUE(run.GetRuntime().Windows().empty());
+  run.GetDispatcher().Deliver([] { Quit(3); });
+  EXPECT_EQ(Log().entries.size(), kQuitOrder.size()) << "a second Quit changes nothing";
+  EXPECT_EQ(run.GetRuntime().ExitStatus(), 0);
+  EXPECT_EQ(ProgramGlobal<WindowSlot<LaterWindow>>().IfExists(), nullptr);
+}
+
+TEST(Quit, ClosingTheMainWindowQuitsAndSkipsTheWindowAlreadyClosing) {
+  testing::TestRuntime run;
+  run.Start(StartThree);
+  testing::UiDriver ui;
+  ui.CloseBox(*ProgramGlobal<WindowSlot<MainWindow>>().IfExists());
+  EXPECT_EQ(Log().entries, (std::vector<std::string>{"Close main", "Close help, main there",
+                                                     "no window built", "Close prefs", "app Close"}));
+  EXPECT_TRUE(run.GetRuntime().HasEnded());
+}
+
+TEST(Quit, AutoQuitEndsTheRunWhenTheLastWindowCloses) {
+  for (bool autoQuit : {true, false}) {
+    testing::TestRuntime run;
+    run.Start([autoQuit] {
+      Runtime::Current().RegisterApplication(std::make_unique<LoggingApp>());
+      CurrentApplication().SetAutoQuit(autoQuit);
+      ProgramGlobal<WindowSlot<PrefsWindow>>().Get();
+      ProgramGlobal<WindowSlot<LaterWindow>>().Get();
+    });
+    testing::UiDriver ui;
+    ui.CloseBox(*ProgramGlobal<WindowSlot<PrefsWindow>>().IfExists());
+    EXPECT_FALSE(run.GetRuntime().HasEnded()) << "a window is left";
+    ui.CloseBox(*ProgramGlobal<WindowSlot<LaterWindow>>().IfExists());
+    EXPECT_EQ(run.GetRuntime().HasEnded(), autoQuit);
+    EXPECT_EQ(Log().entries.back(), autoQuit ? "app Close" : "Close prefs");
+  }
+}
+
+class FailingPrefsWindow : public Window {
+ protected:
+  void HandleClose() override {
+    Log().Add("Close failing");
+    throw OutOfBoundsException("closing");
+  }
+};
+
+TEST(Quit, FailingCloseEventStopsNoOtherAndIsReportedOnce) {
+  tests::MessageRecorder* messages = nullptr;
+  testing::TestRuntime run(tests::ServicesWith(messages));
+  run.ExpectUnhandledException();
+  run.Start([] {
+    Runtime::Current().RegisterApplication(std::make_unique<LoggingApp>());
+    ProgramGlobal<WindowSlot<PrefsWindow>>().Get();
+    ProgramGlobal<WindowSlot<FailingPrefsWindow>>().Get();
+  });
+  run.GetDispatcher().Deliver([] { Quit(); });
+  run.Drain();
+  EXPECT_EQ(Log().entries, (std::vector<std::string>{"Close failing", "Close prefs", "app Close",
+                                                     "report OutOfBoundsException"}));
+  ASSERT_EQ(messages->reports.size(), 1u);
+  EXPECT_EQ(messages->reports[0],
+            std::make_pair(std::string("OutOfBoundsException"), std::string("closing")));
+  EXPECT_EQ(run.GetRuntime().ExitStatus(), 1) << "a run with an unhandled failure ends with status 1";
+}
+
+}  // namespace
+}  // namespace platform
