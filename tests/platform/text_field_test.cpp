@@ -298,13 +298,20 @@ TEST(TextField, LinesAreTheWrappedLines) {
   EXPECT_EQ(f.field.LineNumAtCharPos(0), 0);
 }
 
-TEST(TextField, AClickInAReadOnlyStyledFieldPlacesTheInsertionPoint) {
+// The presses land on the text edit's viewport: MouseDown still comes first, in the field's coordinates.
+TEST(TextField, AClickInAReadOnlyStyledFieldComesAsMouseDownThenPlacesTheInsertionPoint) {
   Field f(TextField::Lines::MultiStyled, 80);
   f.field.SetReadOnly(true);
   f.field.SetText("Contact and Technical Support");
   f.field.SetSelStart(5);
   f.Take();
+  std::vector<QPoint> presses;
+  f.field.OnMouseDown([&](TextField&, int x, int y) {
+    presses.emplace_back(x, y);
+    return false;
+  });
   f.r.ui.Click(f.field, QPoint(8, 10));
+  EXPECT_EQ(presses, std::vector<QPoint>{QPoint(8, 10)});
   EXPECT_EQ(f.field.SelStart(), 0);
   EXPECT_EQ(f.Take(), Events{"SelChange 0,0"});
 }

@@ -191,7 +191,9 @@ TextField::TextField(Kind kind) : kind_(kind) {
   PushPalette();
 }
 
-TextField::~TextField() = default;
+TextField::~TextField() {
+  DisconnectFromWidget(Widget());
+}
 
 bool TextField::KeyRefused(const QKeyEvent& event) {
   std::string key = KeyText(event);
@@ -256,6 +258,7 @@ void TextField::PushText() {
     line_->setText(shown);
     return;
   }
+  static_cast<EditView*>(edit_)->UpdateWrapWidth();  // laid out once, at the width it is shown
   edit_->document()->clear();
   QTextCursor cursor(edit_->document());
   QTextCharFormat base = BaseFormat();
