@@ -176,8 +176,7 @@ TextField::TextField(Kind kind) : kind_(kind) {
     QObject::connect(line_, &QLineEdit::cursorPositionChanged, line_, follow);
     QObject::connect(line_, &QLineEdit::selectionChanged, line_, follow);
   } else {
-    auto* edit = new EditView(*this);
-    edit_ = edit;
+    edit_ = new EditView(*this);
     edit_->setAcceptRichText(false);
     edit_->setTabChangesFocus(true);
     AttachWidget(edit_);
