@@ -1,5 +1,6 @@
 #include "platform/testing/ui_driver.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -72,8 +73,13 @@ void UiDriver::MoveTo(Control& control, QPoint at) {
 }
 
 void UiDriver::SendMouse(Control& control, int type, QPoint at) {
-  QWidget& widget = WidgetOf(control);
+  QWidget* target = &WidgetOf(control);
   QPoint local = ToWidget(control, at);
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(target)) {  // its viewport takes the presses
+    local = area->viewport()->mapFrom(area, local);
+    target = area->viewport();
+  }
+  QWidget& widget = *target;
   Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
   Qt::MouseButtons buttons = buttonDown_ ? Qt::LeftButton : Qt::NoButton;
   QMouseEvent event(static_cast<QEvent::Type>(type), QPointF(local),
