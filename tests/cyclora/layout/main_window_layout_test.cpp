@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QRect>
 #include <QWidget>
 #include <functional>
@@ -417,7 +418,9 @@ std::function<platform::Control&(main&)> Copy() {
 
 TEST(MainWindowLayout, ARunTimeMemberCopiesTheArraysFirstMemberAndTakesTheNextIndex) {
   TestRuntime run;
-  run.Folders().PutPicture("heart.png", QImage(24, 24, QImage::Format_ARGB32));
+  QImage heart(24, 24, QImage::Format_ARGB32);
+  heart.fill(Qt::red);
+  run.Folders().PutPicture("heart.png", heart);
   main& window = StartProgram(run);
   for (const CopyCase& c : std::vector<CopyCase>{{"Cansex", Copy<main::Cansex>(), 366, 153},
                                                  {"ovalo", Copy<main::ovalo>(), 108, 431},
