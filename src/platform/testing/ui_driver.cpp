@@ -1,5 +1,6 @@
 #include "platform/testing/ui_driver.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -72,17 +73,15 @@ void UiDriver::MoveTo(Control& control, QPoint at) {
 }
 
 void UiDriver::SendMouse(Control& control, int type, QPoint at) {
-  QWidget& widget = WidgetOf(control);
+  QWidget* target = &WidgetOf(control);
   QPoint local = ToWidget(control, at);
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(target)) {  // its viewport takes the presses
+    local = area->viewport()->mapFrom(area, local);
+    target = area->viewport();
+  }
+  QWidget& widget = *target;
   Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
   Qt::MouseButtons buttons = buttonDown_ ? Qt::LeftButton : Qt::NoButton;
-  if (type == QEvent::MouseButtonPress) {
-    // As a user's click: the window becomes the active one and a widget that takes focus on a click
-    // gets it (Qt does this only for events that come from the window system).
-    QApplication::setActiveWindow(widget.window());
-    if ((widget.focusPolicy() & Qt::ClickFocus) != 0 && widget.isEnabled())
-      widget.setFocus(Qt::MouseFocusReason);
-  }
   QMouseEvent event(static_cast<QEvent::Type>(type), QPointF(local),
                     QPointF(widget.mapTo(widget.window(), local)), QPointF(widget.mapToGlobal(local)), button,
                     buttons, Qt::NoModifier);

@@ -7,6 +7,10 @@
 
 namespace platform {
 class Control;
+class PopupMenu;
+class TextField;
+class Timer;
+class UpDownArrows;
 class Window;
 }  // namespace platform
 
@@ -17,8 +21,7 @@ namespace platform::testing {
 // Qt's posted events and deferred deletions). Points are in the control's own coordinates.
 class UiDriver {
  public:
-  // Mouse press and release at the control's centre or at a point of it. A press makes the window the
-  // active one and gives the focus to a control that takes it on a click, as a user's press does.
+  // Mouse press and release at the control's centre or at a point of it.
   void Click(Control& control);
   void Click(Control& control, QPoint at);
   void Press(Control& control);
@@ -31,6 +34,19 @@ class UiDriver {
   void MoveTo(Control& control, QPoint at);
   void Hover(Control& control);
   void Unhover(Control& control);
+
+  // A click on the upper or the lower half of the arrows.
+  void ClickUp(UpDownArrows& arrows);
+  void ClickDown(UpDownArrows& arrows);
+  // The user's choice of a row in the popup (-1: none), as when picked from its list.
+  void ChooseRow(PopupMenu& popup, int row);
+  // Typing into the field, which takes the focus first as under the user's click: one key per
+  // character, CR as Return.
+  void TypeText(TextField& field, const std::string& text);
+  // A selection made by the user (characters from 0).
+  void SelectText(TextField& field, int start, int length);
+  // The timer's expiry, when it is running.
+  void FireTimer(Timer& timer);
 
   // A key (such as "Ctrl+W", "Cmd+Q", "Return") to the window's focused widget, or its frame; the
   // window becomes the active one first, as it would be under the user's hands.

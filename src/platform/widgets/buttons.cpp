@@ -108,7 +108,8 @@ void RadioButton::ApplyDesign(const RadioButtonDesign& d) {
   ApplyButtonDesign(d);
   // The parent is given after the design block: the group is the one the block names.
   if (d.value) {
-    const Control* group = d.control.initialParent.empty() ? nullptr : GetWindow().Find(d.control.initialParent);
+    const Control* group =
+        d.control.initialParent.empty() ? nullptr : GetWindow().Find(d.control.initialParent);
     SetValueIn(*d.value, group);
   }
 }

@@ -40,6 +40,7 @@ struct RadioButtonDesign {
 // The caption and font that every button class shows; '&' is shown as written.
 class ButtonBase : public Control, public FontProperties {
  public:
+  ~ButtonBase() override { DisconnectFromWidget(Widget()); }
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& caption);
 

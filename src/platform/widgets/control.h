@@ -24,11 +24,13 @@
 //   own optional members that are set.
 // - Events: each event E has OnE(handler), a protected virtual HandleE that by default calls RaiseE,
 //   and RaiseE that calls the handler. Handlers take the raising control first, typed as the class the
-//   handler names (checked once, when it is attached). Calls from Qt into program code go through
-//   Deliver(), never directly, so that exceptions are caught and the order of events holds; events
-//   that the program causes itself (SetValue raising Action) are raised at once, without Deliver.
+//   handler names (checked once, when it is attached): OnE stores Bind<F, Args...>(handler). Calls
+//   from Qt into program code go through Deliver(), never directly, so that exceptions are caught and
+//   the order of events holds; events that the program causes itself (SetValue raising Action) are
+//   raised at once, without Deliver.
 // - The pointer events (Enter, Exit, Down, Up, Drag, Move) come from the base's event filter; a class
-//   only chooses what an unclaimed press does (a custom widget ignores it, a line edit edits).
+//   only chooses what an unclaimed press does (a custom widget ignores it, a line edit edits). A
+//   widget whose presses land on a child (a scroll area's viewport) hands it to WatchPointerOf().
 // - Hooks: WidgetRect() (the Qt rectangle, e.g. inflated for a line), TakesFocus() (focus only for
 //   controls that take it), AnswersReturn()/AnswerReturn() (the default button). Call
 //   UpdateGeometry() or UpdateFocusPolicy() when what a hook returns changes.

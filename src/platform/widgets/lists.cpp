@@ -1,6 +1,7 @@
 #include "platform/widgets/lists.h"
 
 #include <QComboBox>
+#include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
@@ -104,8 +105,23 @@ void PopupMenu::FontChanged() {
 // ---------------------------------------------------------------------------------------------
 // ListBox
 
+namespace {
+
+// The columns share the width of the list.
+class ListView : public QTreeWidget {
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QTreeWidget::resizeEvent(event);
+    int columns = std::max(columnCount(), 1);
+    for (int c = 0; c < columns; ++c) setColumnWidth(c, viewport()->width() / columns);
+  }
+};
+
+}  // namespace
+
 ListBox::ListBox() {
-  auto* tree = new QTreeWidget();
+  auto* tree = new ListView();
+  tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   tree->setRootIsDecorated(false);
   tree->setHeaderHidden(true);
   tree->setColumnCount(columnCount_);
@@ -173,7 +189,8 @@ void ListBox::Rebuild() {
   QList<QTreeWidgetItem*> items;
   for (const auto& row : rows_) {
     auto* item = new QTreeWidgetItem();
-    for (int c = 0; c < columnCount_; ++c) item->setText(c, text::ToDisplay(row[static_cast<std::size_t>(c)]));
+    for (int c = 0; c < columnCount_; ++c)
+      item->setText(c, text::ToDisplay(row[static_cast<std::size_t>(c)]));
     items.push_back(item);
   }
   tree->addTopLevelItems(items);

@@ -31,6 +31,7 @@ struct ListBoxDesign {
 class PopupMenu : public Control, public FontProperties {
  public:
   PopupMenu();
+  ~PopupMenu() override { DisconnectFromWidget(Widget()); }
   void ApplyDesign(const PopupMenuDesign& design);
 
   void AddRow(const std::string& text);

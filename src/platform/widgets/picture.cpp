@@ -42,7 +42,8 @@ void Graphics::DrawPicture(const PicturePtr& picture, int x, int y, int dw, int 
 // ---------------------------------------------------------------------------------------------
 // Picture
 
-Picture::Picture(QImage image, int depth) : image_(image.convertToFormat(QImage::Format_ARGB32)), depth_(depth) {}
+Picture::Picture(QImage image, int depth)
+    : image_(image.convertToFormat(QImage::Format_ARGB32)), depth_(depth) {}
 
 PicturePtr Picture::Mask(bool create) {
   if (!mask_ && create) {

@@ -129,7 +129,8 @@ class Line::View : public QWidget {
   void paintEvent(QPaintEvent*) override {
     if (owner_.borderWidth_ <= 0) return;
     QPainter painter(this);
-    painter.setPen(QPen(text::ToQColor(owner_.lineColor_), owner_.borderWidth_, Qt::SolidLine, Qt::SquareCap));
+    painter.setPen(
+        QPen(text::ToQColor(owner_.lineColor_), owner_.borderWidth_, Qt::SolidLine, Qt::SquareCap));
     QPoint origin(x(), y());
     painter.drawLine(QPoint(owner_.X1(), owner_.Y1()) - origin, QPoint(owner_.X2(), owner_.Y2()) - origin);
   }
@@ -195,4 +196,3 @@ QRect Line::WidgetRect() const {
 }
 
 }  // namespace platform
-

@@ -15,8 +15,9 @@ class StaticText::View : public QWidget {
     if (!isEnabled()) painter.setOpacity(0.45);  // the stored colour stays as set
     painter.setPen(text::ToQColor(owner_.textColor_));
     painter.setFont(owner_.Font());
-    Qt::Alignment align = owner_.textAlign_ == 1 ? Qt::AlignHCenter : owner_.textAlign_ == 2 ? Qt::AlignRight
-                                                                                              : Qt::AlignLeft;
+    Qt::Alignment align = owner_.textAlign_ == 1   ? Qt::AlignHCenter
+                          : owner_.textAlign_ == 2 ? Qt::AlignRight
+                                                   : Qt::AlignLeft;
     int flags = static_cast<int>(align | Qt::AlignTop);
     flags |= owner_.multiline_ ? Qt::TextWordWrap : Qt::TextSingleLine;
     painter.drawText(rect(), flags, text::ToDisplay(owner_.text_));

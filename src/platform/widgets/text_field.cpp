@@ -79,6 +79,21 @@ QString DocumentText(const QTextDocument& document) {
   return raw;
 }
 
+// Visits the displayed lines in order, with their top and bottom in the document, until the visitor
+// returns true.
+template <class F>
+void VisitLines(const QTextDocument& document, F visit) {
+  int index = 0;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    QTextLayout* layout = block.layout();
+    for (int i = 0; i < layout->lineCount(); ++i) {
+      QTextLine line = layout->lineAt(i);
+      double top = layout->position().y() + line.y();
+      if (visit(index++, top, top + line.height())) return;
+    }
+  }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -142,12 +157,6 @@ class TextField::EditView : public QTextEdit {
     UpdateWrapWidth();
     QTextEdit::resizeEvent(event);
   }
-  void showEvent(QShowEvent* event) override {
-    // Qt scrolls to the insertion point at the first show; the scroll position the program set stays.
-    int scrolled = verticalScrollBar()->value();
-    QTextEdit::showEvent(event);
-    verticalScrollBar()->setValue(scrolled);
-  }
 
  private:
   TextField& owner_;
@@ -167,8 +176,7 @@ TextField::TextField(Kind kind) : kind_(kind) {
     QObject::connect(line_, &QLineEdit::cursorPositionChanged, line_, follow);
     QObject::connect(line_, &QLineEdit::selectionChanged, line_, follow);
   } else {
-    auto* edit = new EditView(*this);
-    edit_ = edit;
+    edit_ = new EditView(*this);
     edit_->setAcceptRichText(false);
     edit_->setTabChangesFocus(true);
     AttachWidget(edit_);
@@ -182,7 +190,9 @@ TextField::TextField(Kind kind) : kind_(kind) {
   PushPalette();
 }
 
-TextField::~TextField() = default;
+TextField::~TextField() {
+  DisconnectFromWidget(Widget());
+}
 
 bool TextField::KeyRefused(const QKeyEvent& event) {
   std::string key = KeyText(event);
@@ -247,6 +257,7 @@ void TextField::PushText() {
     line_->setText(shown);
     return;
   }
+  static_cast<EditView*>(edit_)->UpdateWrapWidth();  // laid out once, at the width it is shown
   edit_->document()->clear();
   QTextCursor cursor(edit_->document());
   QTextCharFormat base = BaseFormat();
@@ -528,7 +539,8 @@ int TextField::LineNumAtCharPos(int position) const {
   int at = text::CodePointsToUtf16(all, std::clamp(position, 0, Len(text_)));
   QTextBlock target = edit_->document()->findBlock(at);
   int line = 0;
-  for (QTextBlock block = edit_->document()->begin(); block.isValid() && block != target; block = block.next()) {
+  for (QTextBlock block = edit_->document()->begin(); block.isValid() && block != target;
+       block = block.next()) {
     line += block.layout()->lineCount();
   }
   if (!target.isValid()) return std::max(line - 1, 0);
@@ -540,32 +552,22 @@ int TextField::ScrollPosition() const {
   if (edit_ == nullptr) return 0;
   EnsureLayout();
   int top = edit_->verticalScrollBar()->value();
-  int line = 0;
-  for (QTextBlock block = edit_->document()->begin(); block.isValid(); block = block.next()) {
-    QTextLayout* layout = block.layout();
-    for (int i = 0; i < layout->lineCount(); ++i, ++line) {
-      QTextLine each = layout->lineAt(i);
-      if (layout->position().y() + each.y() + each.height() > top) return line;
-    }
-  }
-  return std::max(line - 1, 0);
+  int first = 0;
+  VisitLines(*edit_->document(), [&](int index, double, double bottom) {
+    first = index;
+    return bottom > top;
+  });
+  return first;
 }
 
 void TextField::SetScrollPosition(int line) {
   if (edit_ == nullptr) return;
   EnsureLayout();
   double y = 0;
-  int index = 0;
-  for (QTextBlock block = edit_->document()->begin(); block.isValid() && line > 0; block = block.next()) {
-    QTextLayout* layout = block.layout();
-    for (int i = 0; i < layout->lineCount(); ++i, ++index) {
-      if (index == line) {
-        y = layout->position().y() + layout->lineAt(i).y();
-        break;
-      }
-    }
-    if (index >= line) break;
-  }
+  VisitLines(*edit_->document(), [&](int index, double top, double) {
+    if (index > 0) y = top;  // the first line is shown with the margin above it
+    return index >= line;
+  });
   edit_->verticalScrollBar()->setValue(static_cast<int>(std::ceil(y)));
 }
 

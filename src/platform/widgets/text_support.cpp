@@ -35,6 +35,10 @@ QFont FontProperties::Font() const {
   return text::MakeFont(face_, size_, bold_, italic_, underline_);
 }
 
+void DisconnectFromWidget(QWidget* widget) {
+  if (widget != nullptr) QObject::disconnect(widget, nullptr, widget, nullptr);
+}
+
 namespace text {
 namespace {
 
@@ -91,10 +95,6 @@ int Utf16ToCodePoints(const QString& text, int units) {
     if (!text.at(i).isLowSurrogate() || i == 0 || !text.at(i - 1).isHighSurrogate()) ++codePoints;
   }
   return codePoints;
-}
-
-int CodePointLength(const QString& text) {
-  return Utf16ToCodePoints(text, static_cast<int>(text.size()));
 }
 
 }  // namespace text

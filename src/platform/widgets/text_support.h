@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QWidget>
 #include <optional>
 #include <string>
 
@@ -55,6 +56,10 @@ class FontProperties {
   bool bold_ = false, italic_ = false, underline_ = false;
 };
 
+// Takes off the handlers a control connected to its widget's signals, so that a widget being
+// destroyed after its control's own part calls nothing.
+void DisconnectFromWidget(QWidget* widget);
+
 namespace text {
 
 // The Qt font for a face and a size in pixels (0: the face's default).
@@ -71,7 +76,6 @@ QString CaptionText(const std::string& caption);
 // Offsets: the layer counts code points, Qt counts UTF-16 units.
 int CodePointsToUtf16(const QString& text, int codePoints);
 int Utf16ToCodePoints(const QString& text, int units);
-int CodePointLength(const QString& text);
 
 }  // namespace text
 }  // namespace platform

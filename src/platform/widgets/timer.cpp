@@ -38,7 +38,7 @@ void Timer::Expired() {
   if (mode_ == 1) mode_ = 0;
   if (waiting_ || !Enabled()) return;
   waiting_ = true;
-  std::weak_ptr<int> alive = life_;
+  std::weak_ptr<int> alive = alive_;
   Runtime::Current().GetDispatcher().Post([this, alive] {
     if (alive.expired()) return;
     waiting_ = false;

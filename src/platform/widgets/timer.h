@@ -49,7 +49,7 @@ class Timer : public Control {
   int period_ = 1000;
   bool waiting_ = false;
   std::unique_ptr<QTimer> timer_;
-  std::shared_ptr<int> life_ = std::make_shared<int>(0);
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // a waiting Action checks it
   std::function<void()> action_;
 };
 
