@@ -50,15 +50,6 @@ void main::AddMenuHandlers() {
   AddMenuHandler("ckupdt", [this] { return _ckupdt_Action(); });
 }
 
-// The stored settings reach the controls here once the window has its controls.
-void main::Event_Open() {}
-
-void main::Event_Close() {
-  // The controls' values join the settings here once the window has its controls.
-  SaveOnTheWayOut();
-  platform::Quit();
-}
-
 bool main::_FileQuit_Action() {
   SaveOnTheWayOut();
   platform::Quit();

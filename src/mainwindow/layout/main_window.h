@@ -75,6 +75,17 @@ class main : public platform::Window {
   bool _FileQuit_Action();
   bool _ckupdt_Action();
 
+  // Paints the month grid from the day table.
+  void coloron();
+  // Fills the day table from the inputs.
+  void ciclo();
+  // Fills the mini calendar for its shown month.
+  void showmical();
+  // Lays out the mini calendar and makes its day cells.
+  void micalinit();
+  // Opens the mini calendar.
+  void muestramical();
+
   // The controls' event handlers; each takes the control that raised the event first.
   // Input panel.
   bool Canvas3_MouseDown(platform::Canvas& me, int X, int Y);

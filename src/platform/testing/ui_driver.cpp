@@ -82,13 +82,6 @@ void UiDriver::SendMouse(Control& control, int type, QPoint at) {
   QWidget& widget = *target;
   Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
   Qt::MouseButtons buttons = buttonDown_ ? Qt::LeftButton : Qt::NoButton;
-  if (type == QEvent::MouseButtonPress) {
-    // As a user's click: the window becomes the active one and a widget that takes focus on a click
-    // gets it (Qt does this only for events that come from the window system).
-    QApplication::setActiveWindow(widget.window());
-    if ((widget.focusPolicy() & Qt::ClickFocus) != 0 && widget.isEnabled())
-      widget.setFocus(Qt::MouseFocusReason);
-  }
   QMouseEvent event(static_cast<QEvent::Type>(type), QPointF(local),
                     QPointF(widget.mapTo(widget.window(), local)), QPointF(widget.mapToGlobal(local)), button,
                     buttons, Qt::NoModifier);

@@ -21,8 +21,7 @@ namespace platform::testing {
 // Qt's posted events and deferred deletions). Points are in the control's own coordinates.
 class UiDriver {
  public:
-  // Mouse press and release at the control's centre or at a point of it. A press makes the window the
-  // active one and gives the focus to a control that takes it on a click, as a user's press does.
+  // Mouse press and release at the control's centre or at a point of it.
   void Click(Control& control);
   void Click(Control& control, QPoint at);
   void Press(Control& control);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QPoint>
 #include <string>
 #include <vector>
 
@@ -74,16 +73,15 @@ TEST(RoundedEditField, EveryKeyReachesTheFieldWhichLearnsItsFrame) {
   struct Case {
     const char* field;
     const char* frame;
-    std::string typed;
+    const char* typed;
   };
   for (const Case& c : std::vector<Case>{{"durciclo", "rcanvas1", "285"}, {"luteo", "rcanvas2", "146"}}) {
     RoundedEditFieldField& field = Field(window, c.field);
-    ui.Click(field, QPoint(field.Width() - 2, field.Height() / 2));  // the caret after the text
-    ui.PressKey(window, std::string(1, c.typed.back()));
+    ui.TypeText(field, std::string(1, c.typed[2]));
     EXPECT_EQ(field.Text(), c.typed) << c.field;
     EXPECT_EQ(field.MyCanvas(), &Frame(window, c.frame)) << c.field;
     ui.PressKey(window, "Backspace");
-    EXPECT_EQ(field.Text(), c.typed.substr(0, 2)) << c.field;
+    EXPECT_EQ(field.Text(), std::string(c.typed, 2)) << c.field;
     EXPECT_EQ(field.MyCanvas(), &Frame(window, c.frame)) << c.field;
   }
 }
@@ -94,9 +92,9 @@ TEST(RoundedEditField, FocusOnlyMovesHasFocusWithoutARoundedRing) {
   UiDriver ui;
   RoundedEditFieldField& durciclo = Field(window, "durciclo");
   RoundedEditFieldField& luteo = Field(window, "luteo");
-  ui.Click(luteo);
+  ui.TypeText(luteo, "");
   EXPECT_TRUE(luteo.HasFocus());
-  ui.Click(durciclo);
+  ui.TypeText(durciclo, "");
   EXPECT_TRUE(durciclo.HasFocus());
   EXPECT_FALSE(luteo.HasFocus());
   EXPECT_FALSE(durciclo.UseRoundedFocusRing());
