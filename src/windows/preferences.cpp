@@ -105,8 +105,8 @@ void preferences::Event_Close() {
   main* window = main::IfExists();
   if (window == nullptr) return;
   window->SetMenuBar(&MenuBar1_());
-  // TMP window->ciclo();
-  // TMP window->coloron();
+  window->ciclo();
+  window->coloron();
 }
 
 platform::MenuItem& preferences::Item(const std::string& name) const {
