@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <string>
+
+#include "mainwindow/layout/main_window.h"
+#include "platform/core/color.h"
+#include "platform/testing/test_runtime.h"
+#include "platform/testing/ui_driver.h"
+#include "platform/widgets/control.h"
+#include "shell/startup.h"
+
+namespace cyclora::testing {
+
+using platform::testing::TestRuntime;
+using platform::testing::UiDriver;
+
+// Starts the program as the desktop does and returns its main window, shown.
+inline main& StartProgram(TestRuntime& run) {
+  run.Start(_Startup);
+  return main::main_();
+}
+
+// The control registered as name, or name(index).
+inline platform::Control& Named(const main& window, const std::string& name,
+                                int index = platform::kNotInArray) {
+  return index == platform::kNotInArray ? window.Get<platform::Control>(name)
+                                        : window.Get<platform::Control>(name, index);
+}
+
+inline std::string Hex(platform::Color color) {
+  return QString::asprintf("&h%06X", color.Rgb()).toStdString();
+}
+
+// The colour of a window pixel in the content area (window coordinates).
+inline QRgb PixelAt(UiDriver& ui, main& window, QPoint at) {
+  return ui.ContentSnapshot(window).pixel(at);
+}
+
+}  // namespace cyclora::testing

@@ -1,0 +1,97 @@
+// Renders the program offscreen into PNG files, one per state:
+//   cyclora_snapshots <out folder>
+// The run is built from the test fakes: the clock stands at 5 September 2009, noon; the pictures are the
+// ones the build ships; the texts are English; the settings file holds what each state needs.
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QImage>
+#include <QLocale>
+#include <QStyleFactory>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "mainwindow/layout/main_window.h"
+#include "platform/core/binary_stream.h"
+#include "platform/core/dictionary.h"
+#include "platform/testing/test_runtime.h"
+#include "platform/testing/ui_driver.h"
+#include "settings/bprefs.h"
+#include "shell/startup.h"
+
+namespace {
+
+using platform::testing::TestRuntime;
+
+void PutResources(TestRuntime& run) {
+  const QDir shipped(QStringLiteral(CYCLORA_RESOURCES_DIR));
+  for (const QString& name : shipped.entryList(QDir::Files)) {
+    QFile file(shipped.filePath(name));
+    if (file.open(QIODevice::ReadOnly)) run.Folders().PutFile(name.toStdString(), file.readAll());
+  }
+}
+
+// A returning user who no longer asks for the disclaimer.
+void PutSettings(TestRuntime& run) {
+  auto table = std::make_shared<platform::Dictionary>();
+  table->SetValue("disclaimer", false);
+  const std::optional<std::string> bytes = cyclora::BPrefs::SaveToBytes(table);
+  const platform::BinaryStreamPtr stream =
+      run.Folders().Preferences()->Child(cyclora::BPrefs::kFileName)->CreateBinaryFile("");
+  stream->Write(*bytes);
+  stream->Close();
+}
+
+bool Save(const QImage& image, const QDir& out, const char* name) {
+  const QString path = out.filePath(QString::fromLatin1(name));
+  if (!image.save(path)) {
+    std::cerr << "Cannot write " << path.toStdString() << "\n";
+    return false;
+  }
+  std::cout << path.toStdString() << "\n";
+  return true;
+}
+
+// The main window as the program starts.
+bool MainWindow(const QDir& out) {
+  TestRuntime run;
+  run.Clock().Set(2009, 9, 5);
+  PutResources(run);
+  PutSettings(run);
+  run.Start(cyclora::_Startup);
+  platform::testing::UiDriver ui;
+  const bool saved = Save(ui.Snapshot(cyclora::main::main_()), out, "main_window.png");
+  for (const auto& failure : run.Messages().UnhandledExceptions()) {
+    std::cerr << failure.className << ": " << failure.message << "\n";
+  }
+  const bool clean = run.Messages().UnhandledExceptions().empty();
+  if (!clean) run.ExpectUnhandledException();  // reported above
+  return saved && clean;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: cyclora_snapshots <out folder>\n";
+    return 2;
+  }
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QApplication::setQuitOnLastWindowClosed(false);
+  // The same locale and font as the tests, so that pictures do not depend on the machine.
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(13);
+  QApplication::setFont(font);
+  const QDir out(QString::fromLocal8Bit(argv[1]));
+  if (!QDir().mkpath(out.path())) {
+    std::cerr << "Cannot make " << out.path().toStdString() << "\n";
+    return 1;
+  }
+  return MainWindow(out) ? 0 : 1;
+}
