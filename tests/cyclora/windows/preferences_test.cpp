@@ -219,7 +219,7 @@ TEST(PreferencesWindow, OkStoresTheSixValuesInMemoryAndGivesTheMainWindowBack) {
     EXPECT_TRUE(window.Get<platform::PushButton>("calcular").Enabled()) << way.what;
     EXPECT_TRUE(window.Get<platform::TextField>("fechamens1").Enabled()) << way.what;
     EXPECT_EQ(window.MenuBar(), &MenuBar1_()) << way.what;
-    EXPECT_EQ(window.Get<platform::TextField>("ov").Text(), "14") << way.what << ": 28 less 14";
+    EXPECT_EQ(window.Get<platform::TextField>("ov").Text(), "") << way.what << ": Ok calculates nothing";
     EXPECT_EQ(window.Get<platform::ListBox>("ListBox1").ListCount(), 0) << way.what << ": nothing calculated";
 
     EXPECT_FALSE(prefs.Visible()) << way.what;
