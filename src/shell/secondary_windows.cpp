@@ -1,10 +1,14 @@
 #include "shell/secondary_windows.h"
 
+#include "windows/aqua_about_box.h"
+
 namespace cyclora {
 
-// The about box and the help window are not in the program yet.
-void ShowAboutBox() {}
+void ShowAboutBox() {
+  AquaAboutBox::AquaAboutBox_().Show();
+}
 
+// The help window is not in the program yet.
 void ShowHelpWindow() {}
 
 }  // namespace cyclora
