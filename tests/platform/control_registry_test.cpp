@@ -93,6 +93,26 @@ TEST(ControlRegistry, MemberMadeAtRunTimeTakesTheNextIndexOfItsArray) {
   EXPECT_EQ(window.ControlCount(), 9);
 }
 
+TEST(ControlRegistry, AMemberOfAnArrayHoldsControlsNamedByNameAndIndex) {
+  testing::TestRuntime run;
+  RegistryWindow& window = ProgramGlobal<WindowSlot<RegistryWindow>>().Get();
+  auto& inside = window.New<Swatch>();
+  window.AddControl("band", inside);
+  window.SetProperties(
+      inside,
+      SwatchDesign{.control = {.name = "band", .width = 2, .height = 2, .initialParent = "Cansex(5)"}});
+  EXPECT_EQ(inside.ParentControl(), window.Find("Cansex", 5));
+  window.Get<Swatch>("Cansex", 5).SetLeft(30);
+  EXPECT_EQ(inside.Left(), 30) << "it moves with its holder";
+  for (const char* missing : {"Cansex(3)", "Cansex()", "Cansex(x)", "label(0)", "Cansex(5"}) {
+    auto& orphan = window.New<Swatch>();
+    EXPECT_THROW(
+        window.SetProperties(orphan, SwatchDesign{.control = {.name = "o", .initialParent = missing}}),
+        NilObjectException)
+        << missing;
+  }
+}
+
 TEST(ControlRegistry, RegisteringTwiceUnderOneKeyFails) {
   testing::TestRuntime run;
   RegistryWindow& window = ProgramGlobal<WindowSlot<RegistryWindow>>().Get();

@@ -45,15 +45,6 @@ void main::Layout() {
                                        .macProcID = 0});
 }
 
-void main::CreateControls() {
-  _CreateControls0();
-  _CreateControls1();
-  _CreateControls2();
-  _CreateControls3();
-  _CreateControls4();
-  _CreateControls5();
-}
-
 void main::AddMenuHandlers() {
   AddMenuHandler("FileQuit", [this] { return _FileQuit_Action(); });
   AddMenuHandler("ckupdt", [this] { return _ckupdt_Action(); });

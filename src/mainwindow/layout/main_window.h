@@ -2,10 +2,19 @@
 
 #include <string>
 
+#include "platform/widgets/buttons.h"
+#include "platform/widgets/canvas.h"
 #include "platform/widgets/menus.h"
+#include "platform/widgets/shapes.h"
+#include "platform/widgets/static_text.h"
+#include "platform/widgets/text_field.h"
+#include "platform/widgets/up_down_arrows.h"
 #include "platform/widgets/window.h"
 
 namespace cyclora {
+
+class RoundedEditFieldCanvas;
+class RoundedEditFieldField;
 
 // The application's one working window. It exists once, from start-up until the program quits; its
 // controls live in its registry and are found there by name (and index).
@@ -16,6 +25,47 @@ class main : public platform::Window {
   // The main window, or null; never makes one (for code that may run while the program quits).
   static main* IfExists();
 
+  // The classes of the window's control arrays. The window makes a member (New), then runs one of its
+  // constructors: Constructor(index) for a member of the design, which only sets Index;
+  // Constructor() for one more member at run time, a copy of the array's first member in creation order
+  // (its settings, design and handlers) that becomes the array's next member.
+  class Cansex : public platform::Canvas {
+   public:
+    void Constructor(int index);
+    void Constructor();
+  };
+  class ovalo : public platform::Oval {
+   public:
+    void Constructor(int index);
+    void Constructor();
+  };
+  class bg : public platform::Rectangle {
+   public:
+    void Constructor(int index);
+    void Constructor();
+  };
+  class recfondofecha : public platform::RoundRectangle {
+   public:
+    void Constructor(int index);
+    void Constructor();
+  };
+  // The day numbers' array "std": a class named std would hide the standard library inside this class.
+  class std_ : public platform::StaticText {
+   public:
+    void Constructor(int index);
+    void Constructor();
+  };
+  class diasem : public platform::StaticText {
+   public:
+    void Constructor(int index);
+    void Constructor();
+  };
+  class texto : public platform::StaticText {
+   public:
+    void Constructor(int index);
+    void Constructor();
+  };
+
   // The mini calendar is open.
   bool micalvis = false;
 
@@ -24,6 +74,53 @@ class main : public platform::Window {
 
   bool _FileQuit_Action();
   bool _ckupdt_Action();
+
+  // The controls' event handlers; each takes the control that raised the event first.
+  // Input panel.
+  bool Canvas3_MouseDown(platform::Canvas& me, int X, int Y);
+  void UpDownArrows2_Up(platform::UpDownArrows& me);
+  void UpDownArrows2_Down(platform::UpDownArrows& me);
+  void UpDownArrows3_Up(platform::UpDownArrows& me);
+  void UpDownArrows3_Down(platform::UpDownArrows& me);
+  void rcanvas_Open(RoundedEditFieldCanvas& me);
+  bool fechamens1_MouseDown(platform::TextField& me, int X, int Y);
+  void rcanvas1_Open(RoundedEditFieldCanvas& me);
+  bool durciclo_KeyDown(RoundedEditFieldField& me, const std::string& Key);
+  void rcanvas2_Open(RoundedEditFieldCanvas& me);
+  bool luteo_KeyDown(RoundedEditFieldField& me, const std::string& Key);
+  // Button row.
+  void calcular_Action(platform::PushButton& me);
+  void PushButton2_Action(platform::PushButton& me);
+  void PushButton3_Action(platform::PushButton& me);
+  void PushButton4_Action(platform::PushButton& me);
+  // Month grid and its navigation.
+  bool std_MouseDown(std_& me, int X, int Y);
+  void mesanterior_MouseEnter(platform::Canvas& me);
+  void mesanterior_MouseExit(platform::Canvas& me);
+  bool mesanterior_MouseDown(platform::Canvas& me, int X, int Y);
+  void mesproximo_MouseEnter(platform::Canvas& me);
+  void mesproximo_MouseExit(platform::Canvas& me);
+  bool mesproximo_MouseDown(platform::Canvas& me, int X, int Y);
+  void StaticText51_MouseEnter(platform::Canvas& me);
+  void StaticText51_MouseExit(platform::Canvas& me);
+  bool StaticText51_MouseDown(platform::Canvas& me, int X, int Y);
+  // Quick-start and disclaimer panels.
+  void PushButton6_Action(platform::PushButton& me);
+  void CheckBox1_Action(platform::CheckBox& me);
+  void PushButton5_Action(platform::PushButton& me);
+  // Mini calendar.
+  bool micalclose_MouseDown(platform::Canvas& me, int X, int Y);
+  void micalclose_MouseEnter(platform::Canvas& me);
+  void micalclose_MouseExit(platform::Canvas& me);
+  bool texto_MouseDown(texto& me, int X, int Y);
+  void texto_MouseEnter(texto& me);
+  void texto_MouseExit(texto& me);
+  void micalmesant_MouseEnter(platform::Canvas& me);
+  void micalmesant_MouseExit(platform::Canvas& me);
+  bool micalmesant_MouseDown(platform::Canvas& me, int X, int Y);
+  void micalmesprox_MouseEnter(platform::Canvas& me);
+  void micalmesprox_MouseExit(platform::Canvas& me);
+  bool micalmesprox_MouseDown(platform::Canvas& me, int X, int Y);
 
   // The items of the window's current menu bar, found by name anywhere in the bar.
   platform::MenuItem& HelpMenu() const;
@@ -50,7 +147,7 @@ class main : public platform::Window {
   void HandleClose() override { Event_Close(); }
 
  private:
-  // The controls in creation order, a share each.
+  // The controls in creation order: places 1 to 50, 51 to 100, ..., 251 to 282.
   void _CreateControls0();
   void _CreateControls1();
   void _CreateControls2();

@@ -68,7 +68,7 @@ struct ControlDesign {
   std::string name;
   int index = kNotInArray;
   int left = 0, top = 0, width = 0, height = 0;  // window coordinates
-  std::string initialParent;                     // "" = the window itself
+  std::string initialParent;                     // "" = the window; "bg(3)" a member of an array
   std::optional<bool> visible, enabled, tabStop, autoDeactivate;
   std::optional<bool> lockLeft, lockTop, lockRight, lockBottom;
   std::optional<int> tabIndex, tabPanelIndex;

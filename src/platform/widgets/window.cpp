@@ -406,7 +406,7 @@ void Window::BeginDesign(Control& c, const ControlDesign& d) {
 void Window::FinishDesign(Control& c, const ControlDesign& d) {
   Control* parent = nullptr;
   if (!d.initialParent.empty()) {
-    parent = Find(d.initialParent);
+    parent = FindParent(d.initialParent);
     if (parent == nullptr) {
       throw NilObjectException("No control " + d.initialParent + " to hold " + c.name_ + ".");
     }
@@ -415,6 +415,17 @@ void Window::FinishDesign(Control& c, const ControlDesign& d) {
   c.placed_ = true;
   c.UpdateFocusPolicy();
   c.SyncShown();
+}
+
+Control* Window::FindParent(const std::string& name) const {
+  // A member of an array holds controls too: its parent name is written "name(index)".
+  std::size_t open = name.find('(');
+  if (open == std::string::npos || open == 0 || name.back() != ')') return Find(name);
+  const std::string digits = name.substr(open + 1, name.size() - open - 2);
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9) {
+    return nullptr;
+  }
+  return Find(name.substr(0, open), std::stoi(digits));
 }
 
 Window::Member* Window::FindMember(const std::string& name) {

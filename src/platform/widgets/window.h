@@ -126,7 +126,8 @@ class Window {
   // after CreateControls has returned gets the index one above the highest in use in its array.
   void AddControl(const std::string& name, Control& control);
   // Applies the design block: its common part, then the class's own part (T::ApplyDesign), then the
-  // parent named by initialParent (NilObjectException when none is registered under that name).
+  // parent named by initialParent, "name" or "name(index)" for a member of an array
+  // (NilObjectException when none is registered under that name).
   template <class T, class D>
   void SetProperties(T& control, const D& design) {
     const ControlDesign& common = CommonPart(design);
@@ -217,6 +218,7 @@ class Window {
   void BeginDesign(Control& control, const ControlDesign& design);
   void FinishDesign(Control& control, const ControlDesign& design);
   Member* FindMember(const std::string& name);
+  Control* FindParent(const std::string& name) const;  // "name" or, for an array member, "name(index)"
   void OpenControl(Control& control);
   void ApplyVisible();
   void Place();
