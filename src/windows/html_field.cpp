@@ -32,19 +32,19 @@ struct Entity {
   char32_t code;
 };
 constexpr Entity kEntities[] = {
-    {"&copy;", 169},    {"&reg;", 174},     {"&cent;", 162},    {"&yen;", 165},     {"&pound;", 163},
-    {"&euro;", 0x20AC}, {"&trade;", 0x2122}, {"&quot;", 34},    {"&amp;", 38},      {"&deg;", 176},
-    {"&nbsp;", 160},    {"&Agrave;", 192},  {"&Aacute;", 193},  {"&Acirc;", 194},   {"&Atilde;", 195},
-    {"&Auml;", 196},    {"&Aring;", 197},   {"&agrave;", 224},  {"&aacute;", 225},  {"&acirc;", 226},
-    {"&atilde;", 227},  {"&auml;", 228},    {"&aring;", 229},   {"&Ccedil;", 199},  {"&ccedil;", 231},
-    {"&Egrave;", 200},  {"&Eacute;", 201},  {"&Ecirc;", 202},   {"&Euml;", 203},    {"&egrave;", 232},
-    {"&eacute;", 233},  {"&ecirc;", 234},   {"&euml;", 235},    {"&Igrave;", 204},  {"&Iacute;", 205},
-    {"&Icirc;", 206},   {"&Iuml;", 207},    {"&igrave;", 236},  {"&iacute;", 237},  {"&icirc;", 238},
-    {"&iuml;", 239},    {"&Ntilde;", 209},  {"&ntilde;", 241},  {"&Ograve;", 210},  {"&Oacute;", 211},
-    {"&Ocirc;", 212},   {"&Otilde;", 213},  {"&Ouml;", 214},    {"&ograve;", 242},  {"&oacute;", 243},
-    {"&ocirc;", 244},   {"&otilde;", 245},  {"&ouml;", 246},    {"&Ugrave;", 217},  {"&Uacute;", 218},
-    {"&Ucirc;", 219},   {"&Uuml;", 220},    {"&ugrave;", 249},  {"&uacute;", 250},  {"&ucirc;", 251},
-    {"&uuml;", 252},    {"&Yuml;", 0x178},  {"&yuml;", 255},    {"&szlig;", 223},
+    {"&copy;", 169},    {"&reg;", 174},      {"&cent;", 162},   {"&yen;", 165},    {"&pound;", 163},
+    {"&euro;", 0x20AC}, {"&trade;", 0x2122}, {"&quot;", 34},    {"&amp;", 38},     {"&deg;", 176},
+    {"&nbsp;", 160},    {"&Agrave;", 192},   {"&Aacute;", 193}, {"&Acirc;", 194},  {"&Atilde;", 195},
+    {"&Auml;", 196},    {"&Aring;", 197},    {"&agrave;", 224}, {"&aacute;", 225}, {"&acirc;", 226},
+    {"&atilde;", 227},  {"&auml;", 228},     {"&aring;", 229},  {"&Ccedil;", 199}, {"&ccedil;", 231},
+    {"&Egrave;", 200},  {"&Eacute;", 201},   {"&Ecirc;", 202},  {"&Euml;", 203},   {"&egrave;", 232},
+    {"&eacute;", 233},  {"&ecirc;", 234},    {"&euml;", 235},   {"&Igrave;", 204}, {"&Iacute;", 205},
+    {"&Icirc;", 206},   {"&Iuml;", 207},     {"&igrave;", 236}, {"&iacute;", 237}, {"&icirc;", 238},
+    {"&iuml;", 239},    {"&Ntilde;", 209},   {"&ntilde;", 241}, {"&Ograve;", 210}, {"&Oacute;", 211},
+    {"&Ocirc;", 212},   {"&Otilde;", 213},   {"&Ouml;", 214},   {"&ograve;", 242}, {"&oacute;", 243},
+    {"&ocirc;", 244},   {"&otilde;", 245},   {"&ouml;", 246},   {"&Ugrave;", 217}, {"&Uacute;", 218},
+    {"&Ucirc;", 219},   {"&Uuml;", 220},     {"&ugrave;", 249}, {"&uacute;", 250}, {"&ucirc;", 251},
+    {"&uuml;", 252},    {"&Yuml;", 0x178},   {"&yuml;", 255},   {"&szlig;", 223},
 };
 static_assert(std::size(kEntities) == 64);
 
@@ -94,7 +94,8 @@ struct HTMLField::Tag {
       if (equals == 0) {
         attributes.emplace_back(field, "");
       } else {
-        attributes.emplace_back(platform::Left(field, equals - 1), ReplaceAll(Mid(field, equals + 1), "\"", ""));
+        attributes.emplace_back(platform::Left(field, equals - 1),
+                                ReplaceAll(Mid(field, equals + 1), "\"", ""));
       }
     }
   }
@@ -257,7 +258,8 @@ bool HTMLField::TagPass(std::string& text, bool& bodySeen) {
     const std::string* alt = tag.Find("alt");
     const std::string placeholder = alt != nullptr ? "[IMAGE: " + *alt + "]" : "[IMAGE]";
     text = platform::Left(text, p - 1) + placeholder + Mid(text, p);
-    if (const std::string* src = tag.Find("src")) links.push_back(Range(p - 1, p - 1 + Len(placeholder), *src));
+    if (const std::string* src = tag.Find("src"))
+      links.push_back(Range(p - 1, p - 1 + Len(placeholder), *src));
     return true;
   }
   if (tag.name.empty() || platform::Left(tag.name, 1) == "/") return true;
@@ -294,7 +296,8 @@ void HTMLField::Record(const Tag& tag, int start, int end, bool& bodySeen) {
     headers.push_back(Range(start, end, platform::Right(tag.name, 1)));
   } else if (tag.Is("font")) {
     if (const std::string* face = tag.Find("face")) fonts.push_back(Range(start, end, *face));
-    if (const std::string* size = tag.Find("size")) sizes.push_back(Range(start, end, Str(GetSizeFromParam(*size))));
+    if (const std::string* size = tag.Find("size"))
+      sizes.push_back(Range(start, end, Str(GetSizeFromParam(*size))));
     if (const std::string* color = tag.Find("color")) colors.push_back(Range(start, end, *color));
   } else if (tag.Is("a")) {
     if (const std::string* href = tag.Find("href")) links.push_back(Range(start, end, *href));
@@ -302,34 +305,24 @@ void HTMLField::Record(const Tag& tag, int start, int end, bool& bodySeen) {
   }
 }
 
+// Each record overwrites what earlier ones set on the same characters: sizes win over headers, links
+// over colours.
 void HTMLField::DoStyles() {
-  auto each = [](const std::vector<std::string>& records, const auto& style) {
-    for (std::size_t i = 0; i < records.size(); ++i) {
-      const std::string record = records[i];
-      style(record, RecordField(record, 3));
-    }
-  };
-  each(bolds, [this](const std::string& r, const std::string&) { StyleRange(r, [this] { SetSelBold(true); }); });
-  each(italics,
-       [this](const std::string& r, const std::string&) { StyleRange(r, [this] { SetSelItalic(true); }); });
-  each(headers, [this](const std::string& r, const std::string& value) {
-    const double level = Val(value);
+  for (const std::string& r : bolds) StyleRange(r, [this] { SetSelBold(true); });
+  for (const std::string& r : italics) StyleRange(r, [this] { SetSelItalic(true); });
+  for (const std::string& r : headers) {
+    const double level = Val(RecordField(r, 3));
     const double size = level == 1 ? 24 : level == 2 ? 18 : level == 3 ? 16 : 0;
     if (size > 0) StyleRange(r, [this, size] { SetSelTextSize(size); });
-  });
-  each(fonts, [this](const std::string& r, const std::string& face) {
-    StyleRange(r, [this, &face] { SetSelTextFont(face); });
-  });
-  each(sizes, [this](const std::string& r, const std::string& value) {
-    const double size = static_cast<float>(Val(value));
+  }
+  for (const std::string& r : fonts) StyleRange(r, [&] { SetSelTextFont(RecordField(r, 3)); });
+  for (const std::string& r : sizes) {
+    const double size = static_cast<float>(Val(RecordField(r, 3)));
     if (size > 0) StyleRange(r, [this, size] { SetSelTextSize(size); });
-  });
-  each(colors, [this](const std::string& r, const std::string& value) {
-    StyleRange(r, [this, &value] { SetSelTextColor(ColorFromHex(value)); });
-  });
-  each(links, [this](const std::string& r, const std::string&) {
-    StyleRange(r, [this] { SetSelTextColor(linkColor); });
-  });
+  }
+  for (const std::string& r : colors)
+    StyleRange(r, [&] { SetSelTextColor(ColorFromHex(RecordField(r, 3))); });
+  for (const std::string& r : links) StyleRange(r, [this] { SetSelTextColor(linkColor); });
 }
 
 // Selects the record's range, kept inside the text, and styles it; an empty range is left alone.

@@ -1,5 +1,3 @@
-#include "windows/ayuda.h"
-
 #include <gtest/gtest.h>
 
 #include <QTextCursor>
@@ -17,6 +15,7 @@
 #include "shell/menu_bars.h"
 #include "shell/startup.h"
 #include "shell/texts/textos.h"
+#include "windows/ayuda.h"
 #include "windows/html_field.h"
 
 namespace cyclora::testing {
@@ -28,12 +27,16 @@ using platform::testing::UiDriver;
 constexpr platform::Color kHeading = platform::Color::FromRgb(0x3333FF);
 constexpr platform::Color kBody = platform::Color::FromRgb(0x000000);
 
-const char* const kMainInputControls[] = {"calcular", "PushButton2",   "PushButton3",   "PushButton4", "rbevitar",
-                                          "rbconcebir", "rbnino",      "rbnina",        "UpDownArrows2",
-                                          "UpDownArrows3", "durciclo", "luteo",         "fechamens1"};
+const char* const kMainInputControls[] = {
+    "calcular", "PushButton2",   "PushButton3",   "PushButton4", "rbevitar", "rbconcebir", "rbnino",
+    "rbnina",   "UpDownArrows2", "UpDownArrows3", "durciclo",    "luteo",    "fechamens1"};
 
-const std::vector<std::string> kTopics{"What is Cyclora Calculator?",   "What is Luteal Phase?", "What is Ovulation?",
-                                       "Contact and Technical Support", "License",               "Quick Start"};
+const std::vector<std::string> kTopics{"What is Cyclora Calculator?",
+                                       "What is Luteal Phase?",
+                                       "What is Ovulation?",
+                                       "Contact and Technical Support",
+                                       "License",
+                                       "Quick Start"};
 
 // Each of the main window's inputs is enabled as given.
 bool InputsEnabled(main& window, bool enabled) {

@@ -32,13 +32,15 @@ constexpr Color kHeading = Color::FromRgb(0x3333FF);
 // A window holding one field of the help window's size.
 class PageWindow : public platform::Window {
  protected:
-  void Layout() override { SetProperties(platform::WindowDesign{.width = 462, .height = 418, .visible = true}); }
+  void Layout() override {
+    SetProperties(platform::WindowDesign{.width = 462, .height = 418, .visible = true});
+  }
   void CreateControls() override {
     auto& field = New<HTMLField>();
     AddControl("page", field);
-    SetProperties(field, platform::TextFieldDesign{.control = {.name = "page", .left = 9, .top = 54, .width = 444,
-                                                              .height = 292},
-                                                  .readOnly = true});
+    SetProperties(field, platform::TextFieldDesign{
+                             .control = {.name = "page", .left = 9, .top = 54, .width = 444, .height = 292},
+                             .readOnly = true});
   }
 };
 
@@ -92,7 +94,8 @@ TEST(HTMLField, RendersPagesAsPlainText) {
       {"", ""},
       {"one\rtwo  three   four", "onetwo three four"},
       {"a&nbsp;&nbsp;b", "a\u00a0\u00a0b"},
-      {"&copy; &Eacute;&eacute; &euro;&trade;&Yuml;&szlig; &quot;&amp;", "\u00a9 \u00c9\u00e9 \u20ac\u2122\u0178\u00df \"&"},
+      {"&copy; &Eacute;&eacute; &euro;&trade;&Yuml;&szlig; &quot;&amp;",
+       "\u00a9 \u00c9\u00e9 \u20ac\u2122\u0178\u00df \"&"},
       {"&COPY; &Amp; &#169; &bogus;", "&COPY; &Amp; &#169; &bogus;"},
       {"&amp;copy; &amp;eacute; &amp;lt;", "&copy; \u00e9 <"},
       {"&lt;b&gt;not bold&LT;/b&GT;", "<b>not bold</b>"},
@@ -125,8 +128,9 @@ TEST(HTMLField, RaisesGotTitleOncePerRender) {
 TEST(HTMLField, StylesTheRangesOfItsElements) {
   Page page;
   page.field->SetTextSize(12);
-  ASSERT_EQ(page.Render("<b>bold</b> <I>it</I> <b><i>both</i></b> <font face=\"Helvetica, Arial\" color=\"#3333ff\">"
-                        "blue</font> <small>s</small> plain"),
+  ASSERT_EQ(page.Render(
+                "<b>bold</b> <I>it</I> <b><i>both</i></b> <font face=\"Helvetica, Arial\" color=\"#3333ff\">"
+                "blue</font> <small>s</small> plain"),
             "bold it both blue s plain");
   struct Case {
     int position;
@@ -136,11 +140,11 @@ TEST(HTMLField, StylesTheRangesOfItsElements) {
     const char* font;
   };
   const Case cases[] = {
-      {0, true, false, kBlack, 12, "System"},       {3, true, false, kBlack, 12, "System"},
-      {4, false, false, kBlack, 12, "System"},      {5, false, true, kBlack, 12, "System"},
-      {8, true, true, kBlack, 12, "System"},        {13, false, false, kHeading, 12, "Helvetica,"},
+      {0, true, false, kBlack, 12, "System"},         {3, true, false, kBlack, 12, "System"},
+      {4, false, false, kBlack, 12, "System"},        {5, false, true, kBlack, 12, "System"},
+      {8, true, true, kBlack, 12, "System"},          {13, false, false, kHeading, 12, "Helvetica,"},
       {16, false, false, kHeading, 12, "Helvetica,"}, {17, false, false, kBlack, 12, "System"},
-      {18, false, false, kBlack, 10, "System"},     {20, false, false, kBlack, 12, "System"},
+      {18, false, false, kBlack, 10, "System"},       {20, false, false, kBlack, 12, "System"},
   };
   for (const Case& c : cases) {
     const Style s = page.At(c.position);
@@ -166,8 +170,12 @@ TEST(HTMLField, ReadsColourAttributesAtFixedPositions) {
     Color color;
   };
   const Case cases[] = {
-      {"#3333ff", platform::RGB(51, 51, 255)}, {"#000000", kBlack}, {"#fff", platform::RGB(255, 15, 255)},
-      {"3333ff", platform::RGB(51, 63, 255)},  {"red", platform::RGB(237, 0, 237)}, {"", kBlack},
+      {"#3333ff", platform::RGB(51, 51, 255)},
+      {"#000000", kBlack},
+      {"#fff", platform::RGB(255, 15, 255)},
+      {"3333ff", platform::RGB(51, 63, 255)},
+      {"red", platform::RGB(237, 0, 237)},
+      {"", kBlack},
       {"#", kBlack},
   };
   Page page;
@@ -199,8 +207,8 @@ TEST(HTMLField, TakesItsColoursFromAClosedBodyElement) {
   };
   const Case cases[] = {
       {"x<a href=\"u\">y</a>", kBlack, kWhite, kBlue},
-      {"<body text=\"#3333ff\" bgcolor=\"#000000\" link=\"#ff0000\">x<a href=\"u\">y</a></body>", kHeading, kBlack,
-       platform::RGB(255, 0, 0)},
+      {"<body text=\"#3333ff\" bgcolor=\"#000000\" link=\"#ff0000\">x<a href=\"u\">y</a></body>", kHeading,
+       kBlack, platform::RGB(255, 0, 0)},
       {"<body>x<a href=\"u\">y</a></body>", kBlack, kWhite, kBlue},
       {"<body text=\"#3333ff\">x<a href=\"u\">y</a>", kBlack, kWhite, kBlue},
   };
@@ -231,9 +239,11 @@ TEST(HTMLField, ANewPageStartsWithoutTheStylesOfTheLastOne) {
 // element holding one of its own name pairs with the inner closing tag.
 TEST(HTMLField, RaisesLinkClickedForEachLinkUnderTheInsertionPoint) {
   Page page;
-  ASSERT_EQ(page.Render("<a href=\"http://x.example/\">a<a href=\"mailto:y@z.example\">b</a>c</a> d"), "abc d");
+  ASSERT_EQ(page.Render("<a href=\"http://x.example/\">a<a href=\"mailto:y@z.example\">b</a>c</a> d"),
+            "abc d");
   using Clicks = std::vector<std::string>;
-  const Clicks x{"http://x.example/"}, both{"http://x.example/", "mailto:y@z.example"}, y{"mailto:y@z.example"};
+  const Clicks x{"http://x.example/"}, both{"http://x.example/", "mailto:y@z.example"},
+      y{"mailto:y@z.example"};
   EXPECT_EQ(page.ClicksAt(0), x);
   EXPECT_EQ(page.ClicksAt(1), both);
   EXPECT_EQ(page.ClicksAt(2), both);
@@ -257,7 +267,8 @@ TEST(HTMLField, InPageLinksScrollToTheirAnchor) {
   std::string lines;
   for (int i = 0; i < 60; ++i) lines += "line<br>";
   Page page;
-  page.Render("<a href=\"#END\">go</a> <a href=\"#nowhere\">stay</a><br>" + lines + "<a name=\"end\"></a>End<br>" + lines);
+  page.Render("<a href=\"#END\">go</a> <a href=\"#nowhere\">stay</a><br>" + lines +
+              "<a name=\"end\"></a>End<br>" + lines);
   const int anchor = platform::InStr(page.field->Text(), "End") - 1;
 
   EXPECT_TRUE(page.ClicksAt(4).empty());
@@ -297,7 +308,8 @@ TEST(HTMLField, IsHiddenWithTheWaitCursorOffWhileRendering) {
 TEST(HTMLField, AFailedRenderLeavesTheFieldUsable) {
   Page page;
   page.Render("<a href=\"http://x.example/\">link</a> text");
-  page.field->OnGotTitle([](HTMLField&, const std::string&) { throw platform::RuntimeException("no title"); });
+  page.field->OnGotTitle(
+      [](HTMLField&, const std::string&) { throw platform::RuntimeException("no title"); });
   EXPECT_THROW(page.Render("<title>T</title>other"), platform::RuntimeException);
   EXPECT_TRUE(page.field->Visible());
   EXPECT_TRUE(platform::CurrentApplication().AutoWaitCursor());
