@@ -1,6 +1,8 @@
 #include "shell/secondary_windows.h"
 
+#include "mainwindow/main_controls_switch.h"
 #include "windows/aqua_about_box.h"
+#include "windows/ayuda.h"
 
 namespace cyclora {
 
@@ -8,7 +10,9 @@ void ShowAboutBox() {
   AquaAboutBox::AquaAboutBox_().Show();
 }
 
-// The help window is not in the program yet.
-void ShowHelpWindow() {}
+void ShowHelpWindow() {
+  Module1::botonesmain(false);
+  ayuda::ayuda_().SetVisible(true);
+}
 
 }  // namespace cyclora

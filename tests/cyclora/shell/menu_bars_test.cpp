@@ -161,12 +161,12 @@ TEST(MenuBars, EnableTheirItemsWhicheverBarTheMainWindowShows) {
   }
 }
 
-TEST(ApplicationCommands, AboutShowsTheAboutBoxAndHelpHasNoWindowYet) {
+// The Help command is tested with the help window.
+TEST(ApplicationCommands, AboutShowsTheAboutBox) {
   TestRuntime run;
   run.Start(_Startup);
   UiDriver ui;
   EXPECT_EQ(ui.ChooseMenu(main::main_(), "AppleAbout"), false);
-  EXPECT_EQ(ui.ChooseMenu(main::main_(), "MyAppHelp"), false);
   ASSERT_NE(AquaAboutBox::IfExists(), nullptr);
   EXPECT_EQ(run.GetRuntime().Windows(),
             (std::vector<platform::Window*>{&main::main_(), AquaAboutBox::IfExists()}));
