@@ -1,0 +1,179 @@
+#include "windows/preferences.h"
+
+#include "mainwindow/layout/main_window.h"
+#include "mainwindow/main_controls_switch.h"
+#include "platform/core/color.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/program_context.h"
+#include "platform/core/text.h"
+#include "platform/core/variant.h"
+#include "platform/widgets/lists.h"
+#include "platform/widgets/text_field.h"
+#include "settings/bprefs.h"
+#include "shell/menu_bars.h"
+#include "shell/pictures.h"
+#include "shell/texts/textos.h"
+
+namespace cyclora {
+namespace {
+
+// A Boolean stored under the key; a missing key or a value of another kind leaves the box as it is.
+void TakeStored(platform::CheckBox& box, const char* key) {
+  if (!BPrefs::HasKey(key)) return;
+  const platform::Variant value = BPrefs::Value(key);
+  if (value.Type() == platform::Variant::Kind::Boolean) box.SetValue(value.BooleanValue());
+}
+
+// The lengths first to last, in increasing order.
+void Fill(platform::PopupMenu& list, int first, int last) {
+  for (int length = first; length <= last; ++length) list.AddRow(platform::Str(length));
+}
+
+double Number(const main& window, const char* field) {
+  return platform::Val(window.Get<platform::TextField>(field).Text());
+}
+
+}  // namespace
+
+preferences& preferences::preferences_() {
+  return platform::ProgramGlobal<platform::WindowSlot<preferences>>().Get();
+}
+
+preferences* preferences::IfExists() {
+  return platform::ProgramGlobal<platform::WindowSlot<preferences>>().IfExists();
+}
+
+void preferences::Layout() {
+  SetBackdrop(pictures::backg1());
+  SetMenuBar(&MenuBar2_());
+  SetProperties(platform::WindowDesign{.placement = 1,
+                                       .width = 266,
+                                       .height = 304,
+                                       .frame = 7,
+                                       .hasBackColor = true,
+                                       .backColor = platform::Color::FromRgb(0xFFFFFF),
+                                       .title = Textos::k200(),
+                                       .visible = false,
+                                       .closeButton = false,
+                                       .resizeable = false,
+                                       .maximizeButton = false,
+                                       .minimizeButton = false});
+}
+
+// The stored lengths are not taken here: the main window's Open gives the lists their stored
+// selections, so a window made later starts from the defaults.
+void preferences::Event_Open() {
+  TakeStored(Get<platform::CheckBox>("CheckBox1"), "disclaimer");
+  TakeStored(Get<platform::CheckBox>("CheckBox2"), "helptip");
+  TakeStored(Get<platform::CheckBox>("CheckBox3"), "ckupdt");
+  auto& durmens = Get<platform::PopupMenu>("durmens");
+  auto& fertpre = Get<platform::PopupMenu>("fertpre");
+  auto& fertpost = Get<platform::PopupMenu>("fertpost");
+  Fill(durmens, 3, 7);
+  Fill(fertpre, 3, 5);
+  Fill(fertpost, 1, 3);
+  durmens.SetListIndex(2);
+  fertpre.SetListIndex(2);
+  fertpost.SetListIndex(1);
+}
+
+// The settings file is written on the way out, not here; nothing is recalculated either.
+void preferences::PushButton1_Action(platform::PushButton&) {
+  main& window = main::main_();
+  window.Get<platform::TextField>("ov").SetText(
+      platform::Str(Number(window, "durciclo") - Number(window, "luteo")));
+  BPrefs::SetValue("durmens", Get<platform::PopupMenu>("durmens").ListIndex());
+  BPrefs::SetValue("fertpre", Get<platform::PopupMenu>("fertpre").ListIndex());
+  BPrefs::SetValue("fertpost", Get<platform::PopupMenu>("fertpost").ListIndex());
+  BPrefs::SetValue("disclaimer", Get<platform::CheckBox>("CheckBox1").Value());
+  BPrefs::SetValue("helptip", Get<platform::CheckBox>("CheckBox2").Value());
+  BPrefs::SetValue("ckupdt", Get<platform::CheckBox>("CheckBox3").Value());
+  Module1::botonesmain(true);
+  window.SetMenuBar(&MenuBar1_());
+  SetVisible(false);
+}
+
+// The main window's box copies back; setting a box to the value it holds raises nothing, which ends
+// the exchange.
+void preferences::CheckBox1_Action(platform::CheckBox& me) {
+  if (main* window = main::IfExists()) window->Get<platform::CheckBox>("CheckBox1").SetValue(me.Value());
+}
+
+// Closed by the program (or at quit), never by Ok: the calendar follows the lists as they stand. While
+// quitting the main window may be gone, and must not be made again.
+void preferences::Event_Close() {
+  main* window = main::IfExists();
+  if (window == nullptr) return;
+  window->SetMenuBar(&MenuBar1_());
+  // TMP window->ciclo();
+  // TMP window->coloron();
+}
+
+platform::MenuItem& preferences::Item(const std::string& name) const {
+  platform::MenuItem* item = MenuBar() != nullptr ? MenuBar()->FindItem(name) : nullptr;
+  if (item == nullptr)
+    throw platform::NilObjectException("The preferences window's menu bar has no item " + name + ".");
+  return *item;
+}
+
+platform::MenuItem& preferences::HelpMenu() const {
+  return Item("HelpMenu");
+}
+
+platform::MenuItem& preferences::MyAppHelp() const {
+  return Item("MyAppHelp");
+}
+
+platform::MenuItem& preferences::EditMenu() const {
+  return Item("EditMenu");
+}
+
+platform::MenuItem& preferences::EditClear() const {
+  return Item("EditClear");
+}
+
+platform::MenuItem& preferences::EditPaste() const {
+  return Item("EditPaste");
+}
+
+platform::MenuItem& preferences::EditCopy() const {
+  return Item("EditCopy");
+}
+
+platform::MenuItem& preferences::EditCut() const {
+  return Item("EditCut");
+}
+
+platform::MenuItem& preferences::UntitledMenu0() const {
+  return Item("UntitledMenu0");
+}
+
+platform::MenuItem& preferences::EditUndo() const {
+  return Item("EditUndo");
+}
+
+platform::MenuItem& preferences::FileMenu() const {
+  return Item("FileMenu");
+}
+
+platform::MenuItem& preferences::ckupdt() const {
+  return Item("ckupdt");
+}
+
+platform::MenuItem& preferences::AppleAbout() const {
+  return Item("AppleAbout");
+}
+
+platform::MenuItem& preferences::FilePSetup() const {
+  return Item("FilePSetup");
+}
+
+platform::MenuItem& preferences::FileQuit() const {
+  return Item("FileQuit");
+}
+
+platform::MenuItem& preferences::FileClose() const {
+  return Item("FileClose");
+}
+
+}  // namespace cyclora
