@@ -1,10 +1,16 @@
 #include "shell/secondary_windows.h"
 
+#include "mainwindow/main_controls_switch.h"
+#include "windows/ayuda.h"
+
 namespace cyclora {
 
-// The about box and the help window are not in the program yet.
+// The about box is not in the program yet.
 void ShowAboutBox() {}
 
-void ShowHelpWindow() {}
+void ShowHelpWindow() {
+  Module1::botonesmain(false);
+  ayuda::ayuda_().SetVisible(true);
+}
 
 }  // namespace cyclora

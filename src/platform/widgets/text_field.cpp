@@ -23,6 +23,10 @@ namespace {
 constexpr int kFaceProperty = QTextFormat::UserProperty + 1;
 constexpr int kSizeProperty = QTextFormat::UserProperty + 2;
 
+// Tab stops of the fields of many lines, about two blanks apart: the help pages indent their lines with
+// runs of eight tabs, which Qt's default of 80 pixels would wrap onto lines of their own.
+constexpr double kTabStopPixels = 8;
+
 // The key as the program sees it: its text, with the framework's codes for the editing keys.
 std::string KeyText(const QKeyEvent& event) {
   switch (event.key()) {
@@ -127,6 +131,7 @@ class TextField::EditView : public QTextEdit {
     setLineWrapMode(QTextEdit::FixedPixelWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabStopDistance(kTabStopPixels);
   }
 
   // Lines wrap at the width the viewport has when shown, so that lines and scrolling are right while

@@ -160,12 +160,12 @@ TEST(MenuBars, EnableTheirItemsWhicheverBarTheMainWindowShows) {
   }
 }
 
-TEST(ApplicationCommands, AnswerAboutAndHelpWithoutAWindowOfTheirOwnYet) {
+// The Help command is tested with the help window.
+TEST(ApplicationCommands, AnswerAboutWithoutAWindowOfItsOwnYet) {
   TestRuntime run;
   run.Start(_Startup);
   UiDriver ui;
   EXPECT_EQ(ui.ChooseMenu(main::main_(), "AppleAbout"), false);
-  EXPECT_EQ(ui.ChooseMenu(main::main_(), "MyAppHelp"), false);
   EXPECT_EQ(run.GetRuntime().Windows().size(), 1u);
   EXPECT_EQ(main::main_().MenuBar(), &MenuBar1_());
   EXPECT_EQ(ui.ChooseMenu(main::main_(), "FileClose"), std::nullopt) << "only the about box answers Close";
