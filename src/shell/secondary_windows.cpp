@@ -1,12 +1,14 @@
 #include "shell/secondary_windows.h"
 
 #include "mainwindow/main_controls_switch.h"
+#include "windows/aqua_about_box.h"
 #include "windows/ayuda.h"
 
 namespace cyclora {
 
-// The about box is not in the program yet.
-void ShowAboutBox() {}
+void ShowAboutBox() {
+  AquaAboutBox::AquaAboutBox_().Show();
+}
 
 void ShowHelpWindow() {
   Module1::botonesmain(false);

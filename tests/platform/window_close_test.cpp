@@ -96,5 +96,28 @@ TEST(WindowClose, FrameFollowsTheDesignCodes) {
   EXPECT_EQ(boxless.FrameWidget()->windowHandle()->transientParent(), floating.FrameWidget()->windowHandle());
 }
 
+// The collapse box is bit 3; the other bits mean nothing here. The status is always 0.
+TEST(WindowClose, ChangeWindowAttributesTurnsTheMinimiseButtonOnAndOff) {
+  struct Case {
+    bool before;
+    std::uint32_t set, clear;
+    bool after;
+  };
+  const Case cases[] = {{true, 0, 8, false},
+                        {true, 0, 0xFFFFFFFF, false},
+                        {true, 0, 0xFFFFFFF7, true},
+                        {false, 8, 0, true},
+                        {false, 0xFFFFFFF7, 0, false}};
+  for (const Case& c : cases) {
+    testing::TestRuntime run;
+    SelfClosingWindow& window = ProgramGlobal<WindowSlot<SelfClosingWindow>>().Get();
+    window.SetProperties(WindowDesign{.minimizeButton = c.before});
+    EXPECT_EQ(ChangeWindowAttributes(window, c.set, c.clear), 0);
+    EXPECT_EQ(window.MinimizeButton(), c.after) << c.set << " " << c.clear;
+    EXPECT_EQ(window.FrameWidget()->windowFlags().testFlag(Qt::WindowMinimizeButtonHint), c.after);
+    EXPECT_TRUE(window.FrameWidget()->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+  }
+}
+
 }  // namespace
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QStyleFactory>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <string>
 
@@ -21,10 +22,12 @@
 #include "platform/testing/ui_driver.h"
 #include "settings/bprefs.h"
 #include "shell/startup.h"
+#include "windows/aqua_about_box.h"
 
 namespace {
 
 using platform::testing::TestRuntime;
+using platform::testing::UiDriver;
 
 void PutResources(TestRuntime& run) {
   const QDir shipped(QStringLiteral(CYCLORA_RESOURCES_DIR));
@@ -55,15 +58,15 @@ bool Save(const QImage& image, const QDir& out, const char* name) {
   return true;
 }
 
-// The main window as the program starts.
-bool MainWindow(const QDir& out) {
+// One state: a run started as the program starts, in which `reach` brings up the window to draw.
+bool Render(const QDir& out, const char* name, const std::function<platform::Window&(UiDriver&)>& reach) {
   TestRuntime run;
   run.Clock().Set(2009, 9, 5);
   PutResources(run);
   PutSettings(run);
   run.Start(cyclora::_Startup);
-  platform::testing::UiDriver ui;
-  const bool saved = Save(ui.Snapshot(cyclora::main::main_()), out, "main_window.png");
+  UiDriver ui;
+  const bool saved = Save(ui.Snapshot(reach(ui)), out, name);
   for (const auto& failure : run.Messages().UnhandledExceptions()) {
     std::cerr << failure.className << ": " << failure.message << "\n";
   }
@@ -93,5 +96,12 @@ int main(int argc, char** argv) {
     std::cerr << "Cannot make " << out.path().toStdString() << "\n";
     return 1;
   }
-  return MainWindow(out) ? 0 : 1;
+  // The main window as the program starts, and the about box as the About command shows it.
+  const bool mainWindow =
+      Render(out, "main_window.png", [](UiDriver&) -> platform::Window& { return cyclora::main::main_(); });
+  const bool aboutBox = Render(out, "about_box.png", [](UiDriver& ui) -> platform::Window& {
+    ui.ChooseMenu(cyclora::main::main_(), "AppleAbout");
+    return cyclora::AquaAboutBox::AquaAboutBox_();
+  });
+  return mainWindow && aboutBox ? 0 : 1;
 }

@@ -475,4 +475,13 @@ void Window::AnswerReturn() {
   }
 }
 
+// ---------------------------------------------------------------------------------------------
+
+std::int32_t ChangeWindowAttributes(Window& window, std::uint32_t set, std::uint32_t clear) {
+  constexpr std::uint32_t kCollapseBox = 1u << 3;
+  if ((set & kCollapseBox) != 0) window.SetProperties(WindowDesign{.minimizeButton = true});
+  if ((clear & kCollapseBox) != 0) window.SetProperties(WindowDesign{.minimizeButton = false});
+  return 0;
+}
+
 }  // namespace platform

@@ -262,6 +262,11 @@ class Window {
   bool closing_ = false, placed_ = false;
 };
 
+// Stands in for the system call that changes a window's title-bar attributes. Bit 3 (8, the collapse
+// box) in `set` gives the window its minimise button, in `clear` takes it off; other bits are ignored.
+// Returns the call's status, always 0.
+std::int32_t ChangeWindowAttributes(Window& window, std::uint32_t set, std::uint32_t clear);
+
 // The slot of a window class that exists at most once (kept in ProgramGlobal<WindowSlot<W>>()).
 template <class W>
 class WindowSlot {

@@ -9,6 +9,7 @@
 #include "mainwindow/layout/main_window.h"
 #include "shell/app.h"
 #include "shell_support.h"
+#include "windows/aqua_about_box.h"
 
 namespace cyclora::testing {
 namespace {
@@ -161,12 +162,14 @@ TEST(MenuBars, EnableTheirItemsWhicheverBarTheMainWindowShows) {
 }
 
 // The Help command is tested with the help window.
-TEST(ApplicationCommands, AnswerAboutWithoutAWindowOfItsOwnYet) {
+TEST(ApplicationCommands, AboutShowsTheAboutBox) {
   TestRuntime run;
   run.Start(_Startup);
   UiDriver ui;
   EXPECT_EQ(ui.ChooseMenu(main::main_(), "AppleAbout"), false);
-  EXPECT_EQ(run.GetRuntime().Windows().size(), 1u);
+  ASSERT_NE(AquaAboutBox::IfExists(), nullptr);
+  EXPECT_EQ(run.GetRuntime().Windows(),
+            (std::vector<platform::Window*>{&main::main_(), AquaAboutBox::IfExists()}));
   EXPECT_EQ(main::main_().MenuBar(), &MenuBar1_());
   EXPECT_EQ(ui.ChooseMenu(main::main_(), "FileClose"), std::nullopt) << "only the about box answers Close";
   EXPECT_TRUE(main::main_().Visible());
