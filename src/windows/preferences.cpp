@@ -29,10 +29,6 @@ void Fill(platform::PopupMenu& list, int first, int last) {
   for (int length = first; length <= last; ++length) list.AddRow(platform::Str(length));
 }
 
-double Number(const main& window, const char* field) {
-  return platform::Val(window.Get<platform::TextField>(field).Text());
-}
-
 }  // namespace
 
 preferences& preferences::preferences_() {
@@ -80,8 +76,6 @@ void preferences::Event_Open() {
 // The settings file is written on the way out, not here; nothing is recalculated either.
 void preferences::PushButton1_Action(platform::PushButton&) {
   main& window = main::main_();
-  window.Get<platform::TextField>("ov").SetText(
-      platform::Str(Number(window, "durciclo") - Number(window, "luteo")));
   BPrefs::SetValue("durmens", Get<platform::PopupMenu>("durmens").ListIndex());
   BPrefs::SetValue("fertpre", Get<platform::PopupMenu>("fertpre").ListIndex());
   BPrefs::SetValue("fertpost", Get<platform::PopupMenu>("fertpost").ListIndex());
@@ -105,8 +99,8 @@ void preferences::Event_Close() {
   main* window = main::IfExists();
   if (window == nullptr) return;
   window->SetMenuBar(&MenuBar1_());
-  // TMP window->ciclo();
-  // TMP window->coloron();
+  window->ciclo();
+  window->coloron();
 }
 
 platform::MenuItem& preferences::Item(const std::string& name) const {
