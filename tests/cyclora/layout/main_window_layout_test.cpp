@@ -256,7 +256,7 @@ TEST(MainWindowLayout, ReadsItsDesignValuesBackExactly) {
          const auto& s = As<StaticText>(w, "std", 17);
          return s.Text() + " " + std::to_string(s.TextAlign()) + " " + s.TextFont();
        },
-       "0 2 System"},
+       "16 2 System"},  // the Open event has built September 2009
       {"bg(i) edges",
        [](auto& w) {
          const auto& r = As<platform::Rectangle>(w, "bg", 12);
@@ -280,7 +280,7 @@ TEST(MainWindowLayout, ReadsItsDesignValuesBackExactly) {
          const auto& b = As<platform::GroupBox>(w, "boxcal");
          return b.Caption() + " " + std::to_string(b.TextSize()) + " " + (b.Bold() ? "bold" : "plain");
        },
-       "January 14.000000 bold"},
+       "September 2009 14.000000 bold"},
       // Legend and input panel.
       {"GroupBox2 caption", [](auto& w) { return As<platform::GroupBox>(w, "GroupBox2").Caption(); },
        "Legend"},

@@ -10,6 +10,8 @@
 #include "mainwindow_support.h"
 #include "platform/core/color.h"
 #include "platform/core/date.h"
+#include "platform/core/text.h"
+#include "platform/widgets/group_box.h"
 #include "shell/pictures.h"
 #include "shell/texts/textos.h"
 
@@ -173,7 +175,9 @@ TEST(MiniCalendar, APickSetsTheDateFieldClosesAndRecalculates) {
   for (const char* back : {"rcanvas", "rcanvas1", "rcanvas2", "rbevitar"}) EXPECT_EQ(In(back).Left(), 528);
   EXPECT_EQ(In("fechamens1").Left(), 539);
   EXPECT_EQ(GoalHelpTags(), kDesignHelpTags);
-  EXPECT_GT(In<platform::ListBox>("ListBox1").ListCount(), 0) << "Calculate ran";
+  EXPECT_EQ(TextOf("bs"), platform::Str(Date(2009, 8, 16, 7, 45, 30).TotalSeconds())) << "Calculate ran";
+  EXPECT_EQ(In<platform::ListBox>("ListBox1").ListCount(), 30);
+  EXPECT_EQ(In<platform::GroupBox>("boxcal").Caption(), "September 2009") << "the shown month stays";
 
   // The same day again gives the same moment; one click on the picture opens it again.
   OpenMiniCalendar(ui);

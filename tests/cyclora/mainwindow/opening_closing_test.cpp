@@ -11,6 +11,8 @@
 #include "mainwindow/main_controls_switch.h"
 #include "mainwindow_support.h"
 #include "platform/core/date.h"
+#include "platform/core/text.h"
+#include "platform/widgets/group_box.h"
 #include "platform/widgets/application.h"
 #include "shell/menu_bars.h"
 
@@ -68,7 +70,11 @@ TEST(MainWindowOpening, FirstStartShowsTheDisclaimerOverDesignInputsAndToday) {
     EXPECT_EQ(At(In(name)), place) << name;
     EXPECT_FALSE(In(name).IsShown()) << name;
   }
-  EXPECT_EQ(In<platform::ListBox>("ListBox1").ListCount(), 0) << "nothing is calculated at start";
+  // The current month with today marked, and nothing calculated.
+  EXPECT_EQ(In<platform::GroupBox>("boxcal").Caption(), "September 2009");
+  EXPECT_TRUE(In<platform::StaticText>("std", 6).Bold()) << "the 5th, a Saturday";
+  EXPECT_EQ(In<platform::ListBox>("ListBox1").ListCount(), 0);
+  EXPECT_EQ(In<platform::Canvas>("Cansex", 6).Backdrop(), nullptr);
   EXPECT_TRUE(Main().Visible());
 }
 
@@ -82,7 +88,18 @@ TEST(MainWindowOpening, AStoredDisclaimerOffLeavesTheControlsFree) {
   EXPECT_FALSE(PrefsBox("CheckBox1").Value());
 }
 
-// The stored texts come back as they were typed; the date is read back as a date text and shown anew.
+// The base of a calculation: the day before the date of last menstruation, in seconds.
+std::string BaseOf(const Date& lastMenstruation) {
+  return platform::Str(lastMenstruation.TotalSeconds() - 86400);
+}
+
+void Calculate() {
+  UiDriver ui;
+  ui.Click(In<platform::PushButton>("calcular"));
+}
+
+// The stored texts come back as they were typed; the date is read back as a date text and shown anew,
+// and Calculate takes it before any pick.
 TEST(MainWindowOpening, RestoresTheStoredInputs) {
   TestRuntime run;
   run.Clock().Set(2010, 1, 20, 9, 15, 0);
@@ -111,6 +128,9 @@ TEST(MainWindowOpening, RestoresTheStoredInputs) {
   EXPECT_EQ(Prefs().Get<PopupMenu>("durmens").Text(), "7");
   EXPECT_EQ(Prefs().Get<PopupMenu>("fertpre").Text(), "3");
   EXPECT_EQ(Prefs().Get<PopupMenu>("fertpost").Text(), "3");
+  run.Clock().Set(2010, 1, 21, 18, 0, 0);
+  Calculate();
+  EXPECT_EQ(TextOf("bs"), BaseOf(Date(2009, 3, 2, 9, 15, 0)));
 }
 
 // With no stored date, the selected date is the moment the window opened, however late the pick is.
@@ -121,6 +141,8 @@ TEST(MainWindowOpening, WithoutAStoredDateSelectsTheMomentOfOpening) {
   run.Clock().Set(2009, 9, 6, 0, 0, 30);
   EXPECT_EQ(mical::micaldatesel(), Date(2009, 9, 5, 23, 59, 58));
   EXPECT_EQ(TextOf("fechamens1"), "9/5/09");
+  Calculate();
+  EXPECT_EQ(TextOf("bs"), BaseOf(Date(2009, 9, 5, 23, 59, 58)));
 }
 
 // A value that this program would never have written is ignored: the control keeps its design value,
