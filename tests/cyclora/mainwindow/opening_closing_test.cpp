@@ -12,8 +12,8 @@
 #include "mainwindow_support.h"
 #include "platform/core/date.h"
 #include "platform/core/text.h"
-#include "platform/widgets/group_box.h"
 #include "platform/widgets/application.h"
+#include "platform/widgets/group_box.h"
 #include "shell/menu_bars.h"
 
 namespace cyclora::testing {
