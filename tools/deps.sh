@@ -15,3 +15,5 @@ cyclora_install_packages() {
 
 CYCLORA_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-l10n-tools qt6-tools-dev-tools fonts-dejavu-core)
 CYCLORA_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev)
+# Only tools/screenshot.sh needs these.
+CYCLORA_SCREENSHOT_PACKAGES=(xvfb xauth imagemagick xdotool)

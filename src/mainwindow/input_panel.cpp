@@ -1,22 +1,49 @@
 // The input panel: the length arrows and the ways into the mini calendar.
 
 #include "mainwindow/layout/main_window.h"
+#include "platform/core/text.h"
 
 namespace cyclora {
+namespace {
+
+// A length field holds free text; its number is what its text begins with (0 for none). The arrows step
+// it by one towards their bound and stop there; a value beyond the bound is only ever stepped back.
+void StepDown(platform::TextField& field, double lowest) {
+  const double value = platform::Val(field.Text());
+  if (value > lowest) field.SetText(platform::Str(value - 1));
+}
+
+void StepUp(platform::TextField& field, double highest) {
+  const double value = platform::Val(field.Text());
+  if (value < highest) field.SetText(platform::Str(value + 1));
+}
+
+}  // namespace
 
 bool main::Canvas3_MouseDown(platform::Canvas&, int, int) {
+  muestramical();
   return false;
 }
 
-void main::UpDownArrows2_Up(platform::UpDownArrows&) {}
+void main::UpDownArrows2_Up(platform::UpDownArrows&) {
+  StepUp(Get<platform::TextField>("durciclo"), 40);
+}
 
-void main::UpDownArrows2_Down(platform::UpDownArrows&) {}
+void main::UpDownArrows2_Down(platform::UpDownArrows&) {
+  StepDown(Get<platform::TextField>("durciclo"), 15);
+}
 
-void main::UpDownArrows3_Up(platform::UpDownArrows&) {}
+void main::UpDownArrows3_Up(platform::UpDownArrows&) {
+  StepUp(Get<platform::TextField>("luteo"), 20);
+}
 
-void main::UpDownArrows3_Down(platform::UpDownArrows&) {}
+void main::UpDownArrows3_Down(platform::UpDownArrows&) {
+  StepDown(Get<platform::TextField>("luteo"), 8);
+}
 
+// The click goes on to the field, which takes the focus and the caret as usual.
 bool main::fechamens1_MouseDown(platform::TextField&, int, int) {
+  muestramical();
   return false;
 }
 

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <string>
 
+#include "cyclora/shell/shell_support.h"
 #include "mainwindow/layout/main_window.h"
 #include "platform/core/color.h"
 #include "platform/testing/test_runtime.h"
@@ -21,6 +22,13 @@ using platform::testing::UiDriver;
 inline main& StartProgram(TestRuntime& run) {
   run.Start(_Startup);
   return main::main_();
+}
+
+// Starts the program as every start after the user unticked "Always show this alert.": no disclaimer
+// panel, the main controls free.
+inline main& StartProgramFree(TestRuntime& run) {
+  PutSettings(run, {{"disclaimer", false}});
+  return StartProgram(run);
 }
 
 // The control registered as name, or name(index).

@@ -41,7 +41,7 @@ class EnabledChanges : public QObject {
 
 TEST(MainControlsSwitch, SwitchesTheThirteenInputsInOrderAndNothingElse) {
   TestRuntime run;
-  main& window = StartProgram(run);
+  main& window = StartProgramFree(run);
   EnabledChanges changes(window);
   Module1::botonesmain(false);
   EXPECT_EQ(changes.changed, kMainInputControls);

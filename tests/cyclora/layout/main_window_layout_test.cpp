@@ -256,7 +256,7 @@ TEST(MainWindowLayout, ReadsItsDesignValuesBackExactly) {
          const auto& s = As<StaticText>(w, "std", 17);
          return s.Text() + " " + std::to_string(s.TextAlign()) + " " + s.TextFont();
        },
-       "0 2 System"},
+       "16 2 System"},  // the Open event has built September 2009
       {"bg(i) edges",
        [](auto& w) {
          const auto& r = As<platform::Rectangle>(w, "bg", 12);
@@ -280,7 +280,7 @@ TEST(MainWindowLayout, ReadsItsDesignValuesBackExactly) {
          const auto& b = As<platform::GroupBox>(w, "boxcal");
          return b.Caption() + " " + std::to_string(b.TextSize()) + " " + (b.Bold() ? "bold" : "plain");
        },
-       "January 14.000000 bold"},
+       "September 2009 14.000000 bold"},
       // Legend and input panel.
       {"GroupBox2 caption", [](auto& w) { return As<platform::GroupBox>(w, "GroupBox2").Caption(); },
        "Legend"},
@@ -321,11 +321,12 @@ TEST(MainWindowLayout, ReadsItsDesignValuesBackExactly) {
        },
        "Agree RoundRectangle4"},
       // Mini calendar.
-      {"micalmes", [](auto& w) { return As<StaticText>(w, "micalmes").Text(); }, "Septiembre 2009"},
+      // The Open event has laid the mini calendar out and written its month.
+      {"micalmes", [](auto& w) { return As<StaticText>(w, "micalmes").Text(); }, "Sep 2009"},
       {"micaltexto", [](auto& w) { return As<StaticText>(w, "micaltexto").Text(); },
        "Please, select the first day of your last menstrual bleeding."},
       {"diasem(6)", [](auto& w) { return Place(Named(w, "diasem", 6)) + " " + Parent(w, "diasem", 6); },
-       "305,388 35x20 frame1"},
+       "646,130 21x20 frame1"},
       {"diasem(5)",
        [](auto& w) { return As<StaticText>(w, "diasem", 5).Text() + " " + Parent(w, "diasem", 5); },
        "F rect1"},
@@ -353,7 +354,7 @@ TEST(MainWindowLayout, TakesItsTextsFromTheCurrentLocalisationWhenMade) {
 
 TEST(MainWindowLayout, ShowsOnlyTheLegendInputsGridAndNavigation) {
   TestRuntime run;
-  main& window = StartProgram(run);
+  main& window = StartProgramFree(run);
   const QRect content(0, 0, window.Width(), window.Height());
   for (const std::string& name : kModelControls) {
     const platform::Control& c = Named(window, name);
@@ -453,7 +454,7 @@ TEST(MainWindowLayout, ARunTimeMemberCopiesTheArraysFirstMemberAndTakesTheNextIn
 
 TEST(MainWindowLayout, TabNeverReachesTheModelControls) {
   TestRuntime run;
-  main& window = StartProgram(run);
+  main& window = StartProgramFree(run);
   UiDriver ui;
   std::set<std::string> reached;
   for (int press = 0; press < 60; ++press) {

@@ -68,7 +68,7 @@ TEST(RoundedEditField, AFieldMovesWithItsFrame) {
 
 TEST(RoundedEditField, EveryKeyReachesTheFieldWhichLearnsItsFrame) {
   TestRuntime run;
-  main& window = StartProgram(run);
+  main& window = StartProgramFree(run);
   UiDriver ui;
   struct Case {
     const char* field;
@@ -88,7 +88,7 @@ TEST(RoundedEditField, EveryKeyReachesTheFieldWhichLearnsItsFrame) {
 
 TEST(RoundedEditField, FocusOnlyMovesHasFocusWithoutARoundedRing) {
   TestRuntime run;
-  main& window = StartProgram(run);
+  main& window = StartProgramFree(run);
   UiDriver ui;
   RoundedEditFieldField& durciclo = Field(window, "durciclo");
   RoundedEditFieldField& luteo = Field(window, "luteo");

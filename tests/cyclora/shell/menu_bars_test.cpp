@@ -10,6 +10,7 @@
 #include "shell/app.h"
 #include "shell_support.h"
 #include "windows/aqua_about_box.h"
+#include "windows/preferences.h"
 
 namespace cyclora::testing {
 namespace {
@@ -168,8 +169,9 @@ TEST(ApplicationCommands, AboutShowsTheAboutBox) {
   UiDriver ui;
   EXPECT_EQ(ui.ChooseMenu(main::main_(), "AppleAbout"), false);
   ASSERT_NE(AquaAboutBox::IfExists(), nullptr);
-  EXPECT_EQ(run.GetRuntime().Windows(),
-            (std::vector<platform::Window*>{&main::main_(), AquaAboutBox::IfExists()}));
+  EXPECT_EQ(
+      run.GetRuntime().Windows(),
+      (std::vector<platform::Window*>{&main::main_(), preferences::IfExists(), AquaAboutBox::IfExists()}));
   EXPECT_EQ(main::main_().MenuBar(), &MenuBar1_());
   EXPECT_EQ(ui.ChooseMenu(main::main_(), "FileClose"), std::nullopt) << "only the about box answers Close";
   EXPECT_TRUE(main::main_().Visible());

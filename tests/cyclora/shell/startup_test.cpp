@@ -13,6 +13,7 @@
 #include "shell/pictures.h"
 #include "shell/update_check.h"
 #include "shell_support.h"
+#include "windows/preferences.h"
 
 namespace cyclora::testing {
 namespace {
@@ -62,9 +63,11 @@ TEST(Startup, OpensTheApplicationFirstThenShowsTheMainWindow) {
 
   EXPECT_TRUE(App_().AutoQuit());
   EXPECT_EQ(App_().MenuBar(), &MenuBar1_());
-  ASSERT_EQ(run.GetRuntime().Windows().size(), 1u);
+  // The main window's Open made the preferences window, hidden, to give it the stored disclaimer value.
+  ASSERT_EQ(run.GetRuntime().Windows().size(), 2u);
   main& window = main::main_();
   EXPECT_EQ(run.GetRuntime().Windows()[0], &window);
+  EXPECT_EQ(run.GetRuntime().Windows()[1], preferences::IfExists());
   EXPECT_TRUE(window.Visible());
   EXPECT_EQ(window.Width(), 702);
   EXPECT_EQ(window.Height(), 335);

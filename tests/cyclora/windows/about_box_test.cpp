@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cyclora/shell/shell_support.h"
 #include "mainwindow/layout/main_window.h"
 #include "mainwindow/main_controls_switch.h"
 #include "platform/core/color.h"
@@ -24,6 +25,7 @@
 #include "shell/startup.h"
 #include "shell/texts/textos.h"
 #include "windows/aqua_about_box.h"
+#include "windows/preferences.h"
 
 namespace cyclora::testing {
 namespace {
@@ -193,6 +195,7 @@ TEST(AboutBox, EveryWayOfClosingEnablesTheMainControlsAndTheNextUseMakesItAfresh
 
 TEST(AboutBox, ShowingItAgainBringsTheSameBoxWithoutOpeningItsRowsAgain) {
   TestRuntime run;
+  PutSettings(run, {{"disclaimer", false}});
   run.Start(_Startup);
   UiDriver ui;
   AquaAboutBox& box = ChooseAbout(ui);
@@ -202,7 +205,8 @@ TEST(AboutBox, ShowingItAgainBringsTheSameBoxWithoutOpeningItsRowsAgain) {
   EXPECT_EQ(box.Height(), 365) << "the logo row was not taken out twice";
   EXPECT_EQ(box.description().Text(), shown);
   EXPECT_EQ(MainControlsEnabled(), kOn);
-  EXPECT_EQ(run.GetRuntime().Windows(), (std::vector<platform::Window*>{&main::main_(), &box}));
+  EXPECT_EQ(run.GetRuntime().Windows(),
+            (std::vector<platform::Window*>{&main::main_(), preferences::IfExists(), &box}));
 }
 
 TEST(AboutBox, HideControlTakesOutOnlyAVisibleRowAndTheLastRowReachesTheBottomEdge) {

@@ -17,6 +17,7 @@
 #include "shell/texts/textos.h"
 #include "windows/ayuda.h"
 #include "windows/html_field.h"
+#include "windows/preferences.h"
 
 namespace cyclora::testing {
 namespace {
@@ -239,7 +240,8 @@ TEST(HelpWindow, TheCloseBoxClosesItAndTheNextHelpIsFresh) {
 
   p.ui.CloseBox(p.Help());
   EXPECT_EQ(ayuda::IfExists(), nullptr);
-  EXPECT_EQ(p.run.GetRuntime().Windows().size(), 1u);
+  EXPECT_EQ(p.run.GetRuntime().Windows(),
+            (std::vector<platform::Window*>{&p.Main(), preferences::IfExists()}));
   EXPECT_TRUE(p.MainInputsEnabled(true));
   EXPECT_EQ(p.Main().MenuBar(), &MenuBar1_());
   EXPECT_FALSE(p.run.GetRuntime().IsQuitting()) << "the main window is still open";
