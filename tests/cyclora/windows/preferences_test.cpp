@@ -270,8 +270,7 @@ TEST(PreferencesWindow, DisclaimerBoxCarriesIntoTheMainWindowOnce) {
   EXPECT_TRUE(BPrefs::Value("disclaimer").BooleanValue()) << "only Ok and the main window's Close store it";
 }
 
-// Waits for the main window's box to copy its value here.
-TEST(PreferencesWindow, DISABLED_MainWindowsDisclaimerBoxCarriesBackOnce) {
+TEST(PreferencesWindow, MainWindowsDisclaimerBoxCarriesBackOnce) {
   TestRuntime run;
   run.Start(_Startup);
   DisclaimerBoxes boxes(run);
@@ -336,8 +335,8 @@ TEST(PreferencesWindow, ClosedFromCodeGivesBackTheBarAndANewWindowStartsFromTheD
   EXPECT_EQ(fresh.Get<PopupMenu>("fertpost").Text(), "2");
 }
 
-// Waits for the main window's calculation and painting.
-TEST(PreferencesWindow, DISABLED_ClosingRecalculatesAndRepaintsWithItsLists) {
+// The main window recalculates and repaints from the lists as they stand.
+TEST(PreferencesWindow, ClosingRecalculatesAndRepaintsWithItsLists) {
   TestRuntime run;
   run.Start(_Startup);
   preferences& prefs = Opened(run);
