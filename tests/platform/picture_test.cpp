@@ -224,5 +224,36 @@ TEST(OpenAsPicture, IsNilForAMissingOrUnreadableFile) {
   EXPECT_EQ(OpenAsPicture(FolderItemPtr()), nullptr);
 }
 
+// Pixels are decoded when first needed; a file that goes away after opening, or whose data is cut
+// after a sound header, still gives a picture of the header's size.
+TEST(OpenAsPicture, DecodesWhenFirstDrawnAndSurvivesACutFile) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  FolderItemPtr folder = FolderItem::At(dir.path().toStdString());
+  QImage image(40, 30, QImage::Format_ARGB32);
+  image.fill(QColor(0, 128, 255));
+  ASSERT_TRUE(image.save(dir.filePath("whole.png")));
+  PicturePtr whole = OpenAsPicture(folder->Child("whole.png"));
+  ASSERT_NE(whole, nullptr);
+  ASSERT_TRUE(QFile::remove(dir.filePath("whole.png")));
+  EXPECT_EQ(whole->Width(), 40);
+  EXPECT_EQ(At(whole->Composite(), 39, 29), QColor(0, 128, 255)) << "the bytes were read at opening";
+
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) image.setPixel(x, y, qRgb(x * 6, y * 8, (x * y) % 256));
+  ASSERT_TRUE(image.save(dir.filePath("cut.png")));
+  QFile cut(dir.filePath("cut.png"));
+  ASSERT_TRUE(cut.open(QIODevice::ReadWrite));
+  ASSERT_GT(cut.size(), 300);
+  ASSERT_TRUE(cut.resize(120));  // the header and the size survive, most of the pixel data does not
+  cut.close();
+  PicturePtr broken = OpenAsPicture(folder->Child("cut.png"));
+  ASSERT_NE(broken, nullptr);
+  EXPECT_EQ(broken->Width(), 40);
+  EXPECT_EQ(broken->Height(), 30);
+  EXPECT_EQ(broken->Image().size(), QSize(40, 30));
+  EXPECT_EQ(qAlpha(broken->Image().pixel(0, 0)), 0) << "shown as nothing, never a failure";
+}
+
 }  // namespace
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/widgets/picture.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 
@@ -33,7 +35,7 @@ void Graphics::DrawPicture(const PicturePtr& picture, int x, int y, int dw, int 
     return;
   }
   {
-    QPainter painter(&picture_->image_);
+    QPainter painter(&picture_->Pixels());
     painter.drawImage(target, source, from);
   }
   picture_->Changed();
@@ -43,11 +45,33 @@ void Graphics::DrawPicture(const PicturePtr& picture, int x, int y, int dw, int 
 // Picture
 
 Picture::Picture(QImage image, int depth)
-    : image_(image.convertToFormat(QImage::Format_ARGB32)), depth_(depth) {}
+    : image_(image.convertToFormat(QImage::Format_ARGB32)), size_(image_.size()), depth_(depth) {}
+
+Picture::Picture(QByteArray encoded, QSize size) : encoded_(std::move(encoded)), size_(size), depth_(32) {}
+
+const QImage& Picture::Image() const {
+  if (!encoded_.isNull()) {
+    QImage decoded = QImage::fromData(encoded_);
+    encoded_ = QByteArray();
+    // A file whose header read but whose data does not decode shows as a transparent picture.
+    if (decoded.size() != size_) {
+      image_ = QImage(size_, QImage::Format_ARGB32);
+      image_.fill(Qt::transparent);
+    } else {
+      image_ = decoded.convertToFormat(QImage::Format_ARGB32);
+    }
+  }
+  return image_;
+}
+
+QImage& Picture::Pixels() {
+  Image();
+  return image_;
+}
 
 PicturePtr Picture::Mask(bool create) {
   if (!mask_ && create) {
-    QImage black(image_.size(), QImage::Format_ARGB32);
+    QImage black(size_, QImage::Format_ARGB32);
     black.fill(Qt::black);
     mask_ = std::make_shared<Picture>(black);
   }
@@ -69,9 +93,9 @@ const QImage& Picture::Composite() const {
       compositeTransparent_ == transparent_) {
     return composite_;
   }
-  composite_ = image_;
+  composite_ = Image();
   if (mask_ || transparent_ == 1) {
-    const QImage* mask = mask_ ? &mask_->image_ : nullptr;
+    const QImage* mask = mask_ ? &mask_->Image() : nullptr;
     for (int y = 0; y < composite_.height(); ++y) {
       auto* line = reinterpret_cast<QRgb*>(composite_.scanLine(y));
       for (int x = 0; x < composite_.width(); ++x) {
@@ -101,11 +125,16 @@ PicturePtr NewPicture(int width, int height, int depth) {
 }
 
 PicturePtr OpenAsPicture(const FolderItem& file) {
-  QImageReader reader(QString::fromStdString(file.NativePath()));
+  QFile source(QString::fromStdString(file.NativePath()));
+  if (!source.open(QIODevice::ReadOnly)) return nullptr;
+  QByteArray encoded = source.readAll();
+  QBuffer buffer(&encoded);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
   reader.setDecideFormatFromContent(true);
-  QImage image = reader.read();
-  if (image.isNull()) return nullptr;
-  return std::make_shared<Picture>(image);
+  const QSize size = reader.size();
+  if (!reader.canRead() || !size.isValid() || size.isEmpty()) return nullptr;
+  return std::make_shared<Picture>(std::move(encoded), size);
 }
 
 PicturePtr OpenAsPicture(const FolderItemPtr& file) {

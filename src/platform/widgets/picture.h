@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <cstdint>
 #include <memory>
 
@@ -45,9 +47,12 @@ class Graphics {
 class Picture : public Object {
  public:
   explicit Picture(QImage image, int depth = 32);
+  // A picture of a file's encoded bytes, whose size its header gave; the pixels are decoded the first
+  // time they are needed, so a window builds without decoding pictures it does not show yet.
+  Picture(QByteArray encoded, QSize size);
 
-  int Width() const { return image_.width(); }
-  int Height() const { return image_.height(); }
+  int Width() const { return size_.width(); }
+  int Height() const { return size_.height(); }
   int Depth() const { return depth_; }
 
   // The mask, made black (fully opaque) when `create` is true and there is none; else nil when none.
@@ -60,7 +65,7 @@ class Picture : public Object {
   // A surface that draws into this picture.
   platform::Graphics& Graphics();
 
-  const QImage& Image() const { return image_; }
+  const QImage& Image() const;
   // The image with the mask and transparency applied; cached until the picture or its mask changes.
   const QImage& Composite() const;
 
@@ -68,7 +73,11 @@ class Picture : public Object {
   friend class platform::Graphics;
   void Changed() { ++version_; }
 
-  QImage image_;
+  QImage& Pixels();  // decoded, for drawing into
+
+  mutable QImage image_;
+  mutable QByteArray encoded_;  // the file's bytes until the first decode
+  QSize size_;
   int depth_;
   int transparent_ = 0;
   PicturePtr mask_;
