@@ -5,13 +5,14 @@
 #include "platform/widgets/buttons.h"
 #include "platform/widgets/menus.h"
 #include "platform/widgets/window.h"
+#include "shell/menu_item_accessors.h"
 
 namespace cyclora {
 
 // The preferences window. Its three lists and three check boxes hold the menses length, the fertile days
 // before and after the ovulation day and the three start-up options for the whole run; the settings only
 // carry them to the next run. Made hidden at its first use; Ok hides it, so it lives until it is closed.
-class preferences : public platform::Window {
+class preferences : public platform::Window, public MenuItemAccessors<preferences> {
  public:
   // The preferences window, made at the first use; while it is being built this returns the same window.
   static preferences& preferences_();
@@ -24,22 +25,6 @@ class preferences : public platform::Window {
   // Keeps the main window's disclaimer box in step with this one.
   void CheckBox1_Action(platform::CheckBox& me);
 
-  // The items of the window's current menu bar, found by name anywhere in the bar.
-  platform::MenuItem& HelpMenu() const;
-  platform::MenuItem& MyAppHelp() const;
-  platform::MenuItem& EditMenu() const;
-  platform::MenuItem& EditClear() const;
-  platform::MenuItem& EditPaste() const;
-  platform::MenuItem& EditCopy() const;
-  platform::MenuItem& EditCut() const;
-  platform::MenuItem& UntitledMenu0() const;
-  platform::MenuItem& EditUndo() const;
-  platform::MenuItem& FileMenu() const;
-  platform::MenuItem& ckupdt() const;
-  platform::MenuItem& AppleAbout() const;
-  platform::MenuItem& FilePSetup() const;
-  platform::MenuItem& FileQuit() const;
-  platform::MenuItem& FileClose() const;
 
   void Event_Close();
   void Event_Open();
@@ -53,7 +38,6 @@ class preferences : public platform::Window {
  private:
   void _CreateControls0();
 
-  platform::MenuItem& Item(const std::string& name) const;
 };
 
 }  // namespace cyclora

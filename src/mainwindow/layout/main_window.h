@@ -10,6 +10,7 @@
 #include "platform/widgets/text_field.h"
 #include "platform/widgets/up_down_arrows.h"
 #include "platform/widgets/window.h"
+#include "shell/menu_item_accessors.h"
 
 namespace cyclora {
 
@@ -18,7 +19,7 @@ class RoundedEditFieldField;
 
 // The application's one working window. It exists once, from start-up until the program quits; its
 // controls live in its registry and are found there by name (and index).
-class main : public platform::Window {
+class main : public platform::Window, public MenuItemAccessors<main> {
  public:
   // The main window, made at the first use; while it is being built this returns the same window.
   static main& main_();
@@ -133,22 +134,6 @@ class main : public platform::Window {
   void micalmesprox_MouseExit(platform::Canvas& me);
   bool micalmesprox_MouseDown(platform::Canvas& me, int X, int Y);
 
-  // The items of the window's current menu bar, found by name anywhere in the bar.
-  platform::MenuItem& HelpMenu() const;
-  platform::MenuItem& MyAppHelp() const;
-  platform::MenuItem& EditMenu() const;
-  platform::MenuItem& EditClear() const;
-  platform::MenuItem& EditPaste() const;
-  platform::MenuItem& EditCopy() const;
-  platform::MenuItem& EditCut() const;
-  platform::MenuItem& UntitledMenu0() const;
-  platform::MenuItem& EditUndo() const;
-  platform::MenuItem& FileMenu() const;
-  platform::MenuItem& ckupdt() const;
-  platform::MenuItem& AppleAbout() const;
-  platform::MenuItem& FilePSetup() const;
-  platform::MenuItem& FileQuit() const;
-  platform::MenuItem& FileClose() const;
 
  protected:
   void Layout() override;
@@ -166,7 +151,6 @@ class main : public platform::Window {
   void _CreateControls4();
   void _CreateControls5();
 
-  platform::MenuItem& Item(const std::string& name) const;
 };
 
 }  // namespace cyclora
