@@ -4,9 +4,7 @@
 
 #include <QApplication>
 #include <QImage>
-#include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +17,8 @@
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/shapes.h"
 #include "shell/startup.h"
+
+#include "ratio_reporter.h"
 
 namespace {
 
@@ -105,40 +105,6 @@ BENCHMARK(BM_MonthArrow);
 BENCHMARK(BM_Calend);
 BENCHMARK(BM_ResetCells);
 
-// Keeps each benchmark's time per iteration for the ratios printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  RatioReporter() : ConsoleReporter(OO_Tabular) {}  // plain text: the figures go into logs
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-  }
-
-  void PrintRatios() const {
-    const struct {
-      const char* measured;
-      const char* reference;
-    } ratios[] = {
-        {"BM_Calculate", "BM_Calend"},
-        {"BM_Calculate", "BM_ResetCells"},
-        {"BM_MonthArrow", "BM_Calend"},
-        {"BM_MonthArrow", "BM_ResetCells"},
-    };
-    std::printf("\nRatios (time per iteration, same run):\n");
-    for (const auto& r : ratios) {
-      const auto measured = times_.find(r.measured);
-      const auto reference = times_.find(r.reference);
-      if (measured == times_.end() || reference == times_.end() || reference->second <= 0) continue;
-      std::printf("  %-14s / %-14s = %7.2f\n", r.measured, r.reference, measured->second / reference->second);
-    }
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -147,7 +113,7 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
-  RatioReporter reporter;
+  RatioReporter reporter({{"BM_Calculate", "BM_Calend"}, {"BM_Calculate", "BM_ResetCells"}, {"BM_MonthArrow", "BM_Calend"}, {"BM_MonthArrow", "BM_ResetCells"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatios();
   benchmark::Shutdown();

@@ -4,8 +4,6 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
-#include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -13,6 +11,8 @@
 #include "platform/core/program_context.h"
 #include "settings/bdictionary.h"
 #include "settings/bprefs.h"
+
+#include "ratio_reporter.h"
 
 namespace {
 
@@ -130,45 +130,12 @@ BENCHMARK(BM_QSaveFileWrite);
 BENCHMARK(BM_QFileWrite);
 BENCHMARK(BM_QFileRead);
 
-// Keeps each benchmark's time per iteration for the ratios printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  RatioReporter() : ConsoleReporter(OO_Tabular) {}  // plain text: the figures go into logs
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-  }
-
-  void PrintRatios() const {
-    const struct {
-      const char* measured;
-      const char* reference;
-    } ratios[] = {
-        {"BM_Save", "BM_QSaveFileWrite"},     {"BM_Save", "BM_QFileWrite"},
-        {"BM_Load", "BM_QFileRead"},          {"BM_SaveToBytes", "BM_QFileWrite"},
-        {"BM_LoadFromBytes", "BM_QFileRead"},
-    };
-    std::printf("\nRatios (time per iteration, same run):\n");
-    for (const auto& r : ratios) {
-      const auto measured = times_.find(r.measured);
-      const auto reference = times_.find(r.reference);
-      if (measured == times_.end() || reference == times_.end() || reference->second <= 0) continue;
-      std::printf("  %-18s / %-18s = %7.2f\n", r.measured, r.reference, measured->second / reference->second);
-    }
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
+  RatioReporter reporter({{"BM_Save", "BM_QSaveFileWrite"}, {"BM_Save", "BM_QFileWrite"}, {"BM_Load", "BM_QFileRead"}, {"BM_SaveToBytes", "BM_QFileWrite"}, {"BM_LoadFromBytes", "BM_QFileRead"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatios();
   benchmark::Shutdown();
