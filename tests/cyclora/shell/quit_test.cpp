@@ -5,6 +5,7 @@
 #include <string>
 
 #include "mainwindow/layout/main_window.h"
+#include "platform/widgets/text_field.h"
 #include "settings/bprefs.h"
 #include "shell/app.h"
 #include "shell_support.h"
@@ -33,6 +34,7 @@ TEST(Quitting, WritesTheSettingsOnEveryWayOut) {
     run.Start(_Startup);
     UiDriver ui;
     SettingsWrites writes(run.Folders().Preferences());
+    main::main_().Get<platform::TextField>("durciclo").SetText("31");
     c.leave(run, ui);
     ui.Drain();
     EXPECT_EQ(writes.Count(), c.writes) << c.way;
@@ -44,6 +46,7 @@ TEST(Quitting, WritesTheSettingsOnEveryWayOut) {
     const platform::DictionaryPtr saved = BPrefs::LoadFromBytes(
         run.Folders().Preferences()->Child(BPrefs::kFileName)->OpenAsBinaryFile()->Read(1 << 16));
     EXPECT_TRUE(saved->Value("disclaimer").BooleanValue()) << c.way;
+    EXPECT_EQ(saved->Value("durciclo").StringValue(), "31") << c.way << ": the main window's values last";
   }
 }
 
