@@ -3,6 +3,7 @@
 # Bare Xvfb has no window manager: windows show without title bars, their menu bars inside them.
 # Usage: tools/screenshot.sh [output.png] [settings file to start with] [keys typed into the program...]
 #   e.g. tools/screenshot.sh month.png "" Return Return Return   (Agree, the quick start's Ok, Calculate)
+# The texts are in the language of the environment: LANGUAGE=es tools/screenshot.sh disclaimer_es.png
 set -euo pipefail
 out="$(realpath -m "${1:-screenshot.png}")"
 settings="${2:-}"

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Textos.k208</source>
-        <translation>Buscar actualizaciones al inicio</translation>
+        <translation>Buscar actualización al abrir</translation>
     </message>
     <message>
         <source>Textos.k300</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Textos.k316</source>
-        <translation>Evitar sexo (sin protección)</translation>
+        <translation>Evitar sexo sin protección</translation>
     </message>
     <message>
         <source>Textos.k317</source>
@@ -117,11 +117,11 @@
     </message>
     <message>
         <source>Textos.k320</source>
-        <translation>Concebir un niño</translation>
+        <translation>Tener un niño</translation>
     </message>
     <message>
         <source>Textos.k321</source>
-        <translation>Concebir una niña</translation>
+        <translation>Tener una niña</translation>
     </message>
     <message>
         <source>Textos.k322</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Textos.k331</source>
-        <translation>Los resultados de los cálculos de este programa deben usarse solo como referencia. Debido a las diferencias en la duración de las fases del ciclo de cada mujer, no podemos garantizar ni avalar resultados basados en información no certificada por un especialista. Por favor, consulte siempre a su médico sobre el uso correcto de esta útil herramienta de software.</translation>
+        <translation>Los resultados de este programa deben usarse solo como referencia. Como la duración de las fases del ciclo varía en cada mujer, no podemos garantizar ni avalar resultados basados en información no certificada por un especialista. Por favor, consulte siempre a su médico sobre el uso correcto de esta útil herramienta de software.</translation>
     </message>
     <message>
         <source>Textos.k332</source>
