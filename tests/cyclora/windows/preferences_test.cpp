@@ -229,9 +229,10 @@ TEST(PreferencesWindow, OkStoresTheSixValuesInMemoryAndGivesTheMainWindowBack) {
 }
 
 // The two disclaimer boxes, each Action counted on its way to the window's own handler.
+// The two disclaimer boxes, the preferences window shown (or left as the start-up made it, hidden).
 struct DisclaimerBoxes {
-  explicit DisclaimerBoxes(TestRuntime& run)
-      : prefs(Opened(run)),
+  explicit DisclaimerBoxes(TestRuntime& run, bool shown = true)
+      : prefs(shown ? Opened(run) : preferences::preferences_()),
         window(main::main_()),
         mine(prefs.Get<CheckBox>("CheckBox1")),
         theirs(window.Get<CheckBox>("CheckBox1")) {
@@ -270,10 +271,13 @@ TEST(PreferencesWindow, DisclaimerBoxCarriesIntoTheMainWindowOnce) {
   EXPECT_TRUE(BPrefs::Value("disclaimer").BooleanValue()) << "only Ok and the main window's Close store it";
 }
 
+// The main window's box is there to click under the disclaimer panel, while the preferences window is
+// not up (it would block the main window).
 TEST(PreferencesWindow, MainWindowsDisclaimerBoxCarriesBackOnce) {
   TestRuntime run;
   run.Start(_Startup);
-  DisclaimerBoxes boxes(run);
+  DisclaimerBoxes boxes(run, false);
+  ASSERT_TRUE(boxes.window.Get<platform::Control>("CheckBox1").IsShown());
   UiDriver ui;
   ui.Click(boxes.theirs);
   EXPECT_FALSE(boxes.mine.Value());
