@@ -26,6 +26,7 @@
 #include "settings/bprefs.h"
 #include "shell/menu_bars.h"
 #include "shell/pictures.h"
+#include "shell/texts/textos.h"
 
 namespace cyclora::testing {
 namespace {
@@ -115,6 +116,34 @@ TEST(PreferencesWindow, IsMadeHiddenWithItsDesign) {
   for (const char* inside : {"StaticText1", "StaticText2", "fertpost", "fertpre"})
     EXPECT_EQ(prefs.Find(inside)->ParentControl(), group) << inside;
   EXPECT_EQ(prefs.Find("durmens")->ParentControl(), nullptr);
+}
+
+// Each label stands on the line of the list it names, left of it, and no other list is nearer.
+TEST(PreferencesWindow, EachLabelStandsBesideItsOwnList) {
+  TestRuntime run;
+  preferences& prefs = Made(run);
+  const struct {
+    std::string label;
+    const char* list;
+  } rows[] = {{Textos::k201(), "durmens"}, {Textos::k203(), "fertpre"}, {Textos::k204(), "fertpost"}};
+  for (const auto& r : rows) {
+    const platform::StaticText* label = nullptr;
+    for (int i = 0; i < prefs.ControlCount(); ++i) {
+      const auto* text = dynamic_cast<const platform::StaticText*>(&prefs.ControlAt(i));
+      if (text != nullptr && text->Text() == r.label) label = text;
+    }
+    ASSERT_NE(label, nullptr) << r.label;
+    const platform::Control* beside = nullptr;
+    for (const char* name : {"durmens", "fertpre", "fertpost"}) {
+      const platform::Control& list = prefs.Get<PopupMenu>(name);
+      const int middle = list.Top() + list.Height() / 2;
+      if (middle < label->Top() || middle >= label->Top() + label->Height()) continue;
+      if (list.Left() < label->Left() + label->Width()) continue;
+      if (beside == nullptr || list.Left() < beside->Left()) beside = &list;
+    }
+    ASSERT_NE(beside, nullptr) << r.label;
+    EXPECT_EQ(beside->Name(), r.list) << r.label;
+  }
 }
 
 TEST(PreferencesWindow, FirstStartGivesTheDefaultListsAndTicksEveryBox) {
