@@ -1,20 +1,22 @@
 // The input panel: the length arrows and the ways into the mini calendar.
 
+#include "mainwindow/calendar/dates/day_table.h"
 #include "mainwindow/layout/main_window.h"
 #include "platform/core/text.h"
 
 namespace cyclora {
 namespace {
 
-// A length field holds free text; its number is what its text begins with (0 for none). The arrows step
-// it by one towards their bound and stop there; a value beyond the bound is only ever stepped back.
+// A length field holds free text; its number is the decimal number its text begins with (0 for none). The
+// arrows step it by one towards their bound and stop there; a value beyond the bound is only ever stepped
+// back.
 void StepDown(platform::TextField& field, double lowest) {
-  const double value = platform::Val(field.Text());
+  const double value = calendar::LengthValue(field.Text());
   if (value > lowest) field.SetText(platform::Str(value - 1));
 }
 
 void StepUp(platform::TextField& field, double highest) {
-  const double value = platform::Val(field.Text());
+  const double value = calendar::LengthValue(field.Text());
   if (value < highest) field.SetText(platform::Str(value + 1));
 }
 
@@ -45,6 +47,10 @@ void main::UpDownArrows3_Down(platform::UpDownArrows&) {
 bool main::fechamens1_MouseDown(platform::TextField&, int, int) {
   muestramical();
   return false;
+}
+
+void main::fechamens1_LostFocus(platform::TextField&) {
+  TakeTypedDate();
 }
 
 }  // namespace cyclora

@@ -1,7 +1,10 @@
 // The mini calendar that picks the date of last menstruation.
 
 #include <initializer_list>
+#include <optional>
+#include <string>
 
+#include "mainwindow/calendar/dates/date_text.h"
 #include "mainwindow/calendar/dates/mical.h"
 #include "mainwindow/layout/main_window.h"
 #include "platform/core/color.h"
@@ -138,7 +141,8 @@ void main::showmical() {
   }
 }
 
-// A second call while it is open only forgets that it is open; the controls stay as they are.
+// It opens on the start-up month, or on the month of a date typed since the last pick. A second call
+// while it is open only forgets that it is open; the controls stay as they are.
 void main::muestramical() {
   if (micalvis) {
     micalvis = false;
@@ -146,12 +150,37 @@ void main::muestramical() {
   }
   Get<platform::Control>("frame1").SetVisible(true);
   Get<platform::Control>("fondomincal").SetVisible(true);
-  micalmonth() = micaltodaymonth();
-  micalyear() = micaltodayyear();
+  micalmonth() = micaltypedmonth() != 0 ? micaltypedmonth() : micaltodaymonth();
+  micalyear() = micaltypedmonth() != 0 ? micaltypedyear() : micaltodayyear();
   MoveAside(*this, kOutOfSight);
   SetGoalHelpTags(*this, false);
   Get<platform::Control>("Canvas3").SetVisible(false);
   micalvis = true;
+  showmical();
+}
+
+// The field's text is only looked at when it is not the selected date's own: a pick beyond the years that
+// a two-digit year names must stay what was picked. A typed date keeps the selected time of day, and the
+// mini calendar turns to its month and opens there from then on.
+void main::TakeTypedDate() {
+  auto& field = Get<platform::TextField>("fechamens1");
+  std::optional<platform::Date>& selected = micaldatesel();
+  const std::string shown = selected ? selected->ShortDate() : "";
+  if (field.Text() == shown) return;
+  const std::optional<platform::Date> typed = calendar::TypedDate(field.Text());
+  if (!typed) {
+    field.SetText(shown);
+    return;
+  }
+  if (selected && typed->Year() == selected->Year() && typed->Month() == selected->Month() &&
+      typed->Day() == selected->Day()) {
+    return;
+  }
+  selected = selected ? platform::Date(typed->Year(), typed->Month(), typed->Day(), selected->Hour(),
+                                       selected->Minute(), selected->Second())
+                      : *typed;
+  micalmonth() = micaltypedmonth() = typed->Month();
+  micalyear() = micaltypedyear() = typed->Year();
   showmical();
 }
 
@@ -175,6 +204,7 @@ bool main::texto_MouseDown(texto& me, int, int) {
   selected = platform::Date(micalyear(), micalmonth(), static_cast<int>(platform::Val(me.Text())),
                             selected.Hour(), selected.Minute(), selected.Second());
   Get<platform::TextField>("fechamens1").SetText(selected.ShortDate());
+  micaltypedmonth() = micaltypedyear() = 0;
   CloseMiniCalendar(*this);
   Get<platform::PushButton>("calcular").Push();
   return false;

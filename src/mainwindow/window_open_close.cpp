@@ -68,12 +68,15 @@ void PlaceQuickStart(const main& window) {
   Place(window, "PushButton6", 213, 410);
 }
 
-// The stored date of last menstruation, read with the time of day of now, becomes the selected date;
-// with none stored, the selected date stays the moment of opening. The field shows that day.
+// The stored date of last menstruation, with the time of day of now, becomes the selected date; with
+// none stored, or a text that names no real date (as an earlier version kept what was typed), the
+// selected date stays the moment of opening. The field shows that day.
 void ShowDateOfLastMenstruation(const main& window) {
   platform::Date shown;
-  if (const std::optional<std::string> stored = StoredSettings::Text("fechamens1")) {
-    shown = Module1::Str2date(*stored);
+  const std::optional<std::string> stored = StoredSettings::Text("fechamens1");
+  if (const std::optional<platform::Date> day = stored ? calendar::TypedDate(*stored) : std::nullopt) {
+    shown =
+        platform::Date(day->Year(), day->Month(), day->Day(), shown.Hour(), shown.Minute(), shown.Second());
     mical::micaldatesel() = shown;
   }
   window.Get<platform::TextField>("fechamens1").SetText(shown.ShortDate());
@@ -124,6 +127,7 @@ void main::Event_Close() {
   StoreText(*this, "luteo");
   for (const char* goal : {"rbevitar", "rbconcebir", "rbnino", "rbnina"}) StoreGoal(*this, goal);
   BPrefs::SetValue("disclaimer", Get<platform::CheckBox>("CheckBox1").Value());
+  TakeTypedDate();
   StoreText(*this, "fechamens1");
   SaveOnTheWayOut();
   platform::Quit();

@@ -28,6 +28,10 @@ double Number(const main& window, const char* field) {
   return platform::Val(window.Get<platform::TextField>(field).Text());
 }
 
+double Length(const main& window, const char* field) {
+  return calendar::LengthValue(window.Get<platform::TextField>(field).Text());
+}
+
 // A hidden field's number as a date field; only the grid writes these, but a stray text must not overflow.
 int WholeNumber(std::string_view text) {
   const double value = platform::Val(text);
@@ -36,7 +40,7 @@ int WholeNumber(std::string_view text) {
 }
 
 double SelectedLength(const preferences& prefs, const char* list) {
-  return platform::Val(prefs.Get<platform::PopupMenu>(list).Text());
+  return calendar::LengthValue(prefs.Get<platform::PopupMenu>(list).Text());
 }
 
 calendar::CalendarPalette PaletteOf(const main& window) {
@@ -104,10 +108,10 @@ void PaintCycle(const main& window, const platform::ListBox& table) {
 
 void main::ciclo() {
   auto& ov = Get<platform::TextField>("ov");
-  const double cycle = Number(*this, "durciclo");
-  const double luteal = Number(*this, "luteo");
+  const double cycle = Length(*this, "durciclo");
+  const double luteal = Length(*this, "luteo");
   ov.SetText(platform::Str(calendar::OvulationIndex(cycle, luteal)));
-  const double ovulationIndex = platform::Val(ov.Text());
+  const double ovulationIndex = calendar::LengthValue(ov.Text());
 
   const preferences& prefs = preferences::preferences_();
   const calendar::CycleLengths lengths{.cycle = cycle,
@@ -139,6 +143,7 @@ void main::coloron() {
 }
 
 void main::calcular_Action(platform::PushButton&) {
+  TakeTypedDate();
   const std::optional<platform::Date>& lastMenstruation = mical::micaldatesel();
   if (!lastMenstruation) throw platform::NilObjectException("No date of last menstruation is selected.");
   // The base is the day before; it keeps the selected date's time of day.

@@ -71,6 +71,10 @@ concept HasKeyDown = requires(C& c) {
   c.OnKeyDown([](C&, const std::string&) { return false; });
 };
 template <class C>
+concept HasFocusEvents = requires(C& c) {
+  c.OnLostFocus([](C&) {});
+};
+template <class C>
 concept IsArrayMember = requires(C& c) {
   c.Constructor(0);
 };
@@ -97,6 +101,7 @@ struct Handlers {
   Slot<HasArrows<C>, Plain> Down{};
   Plain Open = nullptr;
   Slot<HasKeyDown<C>, Key> KeyDown{};
+  Slot<HasFocusEvents<C>, Plain> LostFocus{};
   Press MouseDown = nullptr;
   Plain MouseEnter = nullptr;
   Plain MouseExit = nullptr;
@@ -197,6 +202,9 @@ void AttachHandlers(main& window, C& c, const Handlers<C>& on) {
   if (on.Open) c.OnOpen(Calling(window, on.Open));
   if constexpr (HasKeyDown<C>) {
     if (on.KeyDown) c.OnKeyDown(Calling(window, on.KeyDown));
+  }
+  if constexpr (HasFocusEvents<C>) {
+    if (on.LostFocus) c.OnLostFocus(Calling(window, on.LostFocus));
   }
   if (on.MouseDown) c.OnMouseDown(Calling(window, on.MouseDown));
   if (on.MouseEnter) c.OnMouseEnter(Calling(window, on.MouseEnter));

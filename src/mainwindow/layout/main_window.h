@@ -86,6 +86,9 @@ class main : public platform::Window, public MenuItemAccessors<main> {
   void micalinit();
   // Opens the mini calendar.
   void muestramical();
+  // Makes the date field and the selected date agree: a typed real date is selected, any other text
+  // gives way to the selected date's text.
+  void TakeTypedDate();
 
   // The controls' event handlers; each takes the control that raised the event first.
   // Input panel.
@@ -96,6 +99,7 @@ class main : public platform::Window, public MenuItemAccessors<main> {
   void UpDownArrows3_Down(platform::UpDownArrows& me);
   void rcanvas_Open(RoundedEditFieldCanvas& me);
   bool fechamens1_MouseDown(platform::TextField& me, int X, int Y);
+  void fechamens1_LostFocus(platform::TextField& me);
   void rcanvas1_Open(RoundedEditFieldCanvas& me);
   bool durciclo_KeyDown(RoundedEditFieldField& me, const std::string& Key);
   void rcanvas2_Open(RoundedEditFieldCanvas& me);

@@ -5,11 +5,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEnterEvent>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
+#include <vector>
 
 #include "platform/widgets/control.h"
 #include "platform/widgets/runtime.h"
@@ -34,7 +37,48 @@ QPoint Centre(const Control& control) {
   return QPoint(control.Width() / 2, control.Height() / 2);
 }
 
+QWindow* Up(const QWindow* window) {
+  return window->parent() != nullptr ? window->parent() : window->transientParent();
+}
+
+// The shown modal window that keeps the user away from `target`, as Qt decides it (the newest modal
+// window first): none when the target is a modal window or lies within one; an application-modal window
+// blocks every other window, a window-modal one its own family: the windows it lies within and every
+// window within them.
+const QWindow* BlockingWindow(const QWindow* target) {
+  if (target == nullptr) return nullptr;
+  std::vector<const QWindow*> modals;
+  if (QWindow* newest = QGuiApplication::modalWindow()) modals.push_back(newest);
+  for (const QWindow* window : QGuiApplication::topLevelWindows()) {
+    if (window != QGuiApplication::modalWindow() && window->isVisible() && window->isModal())
+      modals.push_back(window);
+  }
+  for (const QWindow* modal : modals) {
+    if (modal == target || modal->isAncestorOf(target, QWindow::IncludeTransients)) return nullptr;
+    if (modal->modality() == Qt::ApplicationModal) return modal;
+    for (const QWindow* mine = target; mine != nullptr; mine = Up(mine)) {
+      for (const QWindow* its = modal; its != nullptr; its = Up(its))
+        if (its == mine) return modal;
+    }
+  }
+  return nullptr;
+}
+
+void RefuseWhenBlocked(const QWidget* widget, const std::string& what) {
+  if (widget == nullptr) return;
+  const QWindow* target = widget->window()->windowHandle();
+  if (const QWindow* modal = BlockingWindow(target)) {
+    throw RuntimeException("No user could reach " + what + " in the window \"" +
+                           target->title().toStdString() + "\": the modal window \"" +
+                           modal->title().toStdString() + "\" blocks it.");
+  }
+}
+
 }  // namespace
+
+void UiDriver::RefuseBlocked(const Control& control) {
+  RefuseWhenBlocked(control.Widget(), "the control " + control.Name());
+}
 
 void UiDriver::Click(Control& control) {
   Click(control, Centre(control));
@@ -73,6 +117,7 @@ void UiDriver::MoveTo(Control& control, QPoint at) {
 }
 
 void UiDriver::SendMouse(Control& control, int type, QPoint at) {
+  RefuseBlocked(control);
   QWidget* target = &WidgetOf(control);
   QPoint local = ToWidget(control, at);
   if (auto* area = qobject_cast<QAbstractScrollArea*>(target)) {  // its viewport takes the presses
@@ -110,6 +155,7 @@ void UiDriver::PressKey(Window& window, const std::string& keys) {
   QKeySequence sequence = QKeySequence::fromString(text, QKeySequence::PortableText);
   if (sequence.isEmpty()) throw RuntimeException("Not a key: " + keys);
   QWidget* frame = window.FrameWidget();
+  RefuseWhenBlocked(frame, "the key " + keys);
   QApplication::setActiveWindow(frame);
   QWidget* target = frame->focusWidget() != nullptr ? frame->focusWidget() : frame;
   QTest::keyClick(target, sequence[0].key(), sequence[0].keyboardModifiers());

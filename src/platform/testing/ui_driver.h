@@ -19,6 +19,9 @@ namespace platform::testing {
 // Drives the running program as a user would: real Qt events sent to the widgets, so that the Qt
 // mapping is tested together with the program. Every action ends with Drain (the dispatcher's queue,
 // Qt's posted events and deferred deletions). Points are in the control's own coordinates.
+//
+// A click, a key or typing that no user could make, because a modal window blocks the window it is
+// meant for, is refused with a RuntimeException that names both windows.
 class UiDriver {
  public:
   // Mouse press and release at the control's centre or at a point of it.
@@ -69,6 +72,8 @@ class UiDriver {
   void Drain();
 
  private:
+  // RuntimeException when a modal window keeps the user away from the control's window.
+  static void RefuseBlocked(const Control& control);
   void SendMouse(Control& control, int type, QPoint at);
   bool buttonDown_ = false;
 };

@@ -43,11 +43,13 @@ void UiDriver::ClickDown(UpDownArrows& arrows) {
 }
 
 void UiDriver::ChooseRow(PopupMenu& popup, int row) {
+  RefuseBlocked(popup);
   static_cast<QComboBox*>(popup.Widget())->setCurrentIndex(row);
   Drain();
 }
 
 void UiDriver::TypeText(TextField& field, const std::string& text) {
+  RefuseBlocked(field);
   QWidget* widget = field.Widget();
   QApplication::setActiveWindow(widget->window());
   if (!widget->hasFocus()) widget->setFocus(Qt::MouseFocusReason);
@@ -60,6 +62,7 @@ void UiDriver::TypeText(TextField& field, const std::string& text) {
 }
 
 void UiDriver::SelectText(TextField& field, int start, int length) {
+  RefuseBlocked(field);
   QString all = QString::fromStdString(field.Text());
   int from = text::CodePointsToUtf16(all, start);
   int to = text::CodePointsToUtf16(all, start + length);

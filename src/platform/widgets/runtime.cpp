@@ -19,8 +19,6 @@
 namespace platform {
 namespace {
 
-// The services of the product run. The desktop implementations are not in yet: until then texts
-// fall back to their English defaults and failure reports have nowhere to go.
 // Links the program context of a run to its Runtime, so that Runtime::Current() needs no static.
 struct RuntimeLink {
   Runtime* runtime = nullptr;

@@ -57,6 +57,38 @@ TEST_F(CalculateWindow, BuildsTheTableFromTheInputsThenPaints) {
   EXPECT_EQ(TableRows()[13], (std::vector<std::string>{"f", "x", "g", "x", "s"}));
 }
 
+// What the user types into the cycle and luteal fields counts at the next Calculate, read as decimal
+// numbers.
+TEST_F(CalculateWindow, TakesTheLengthsTypedIntoTheFields) {
+  Ui().Click(Get<platform::PushButton>("PushButton5"));  // the disclaimer's Agree
+  Ui().Click(Get<platform::PushButton>("PushButton6"));  // the quick start's Ok
+  auto typeOver = [this](const char* field, const char* text) {
+    auto& f = Get<platform::TextField>(field);
+    Ui().TypeText(f, "");
+    Ui().SelectText(f, 0, platform::Len(f.Text()));
+    Ui().TypeText(f, text);
+  };
+  Module1::calend("3/1/09");
+  typeOver("durciclo", "35");
+  typeOver("luteo", "12");
+  Select(platform::Date(2009, 3, 1, 9, 0, 0));
+  Ui().Click(Get<platform::PushButton>("calcular"));
+  EXPECT_EQ(Text("ov"), "25");
+  EXPECT_EQ(TableRows().size(), 37u);
+  EXPECT_EQ(DayTypes(), "mmmmm" + std::string(13, '.') + "fffffoff.....");
+
+  typeOver("luteo", "14.5");
+  Ui().Click(Get<platform::PushButton>("calcular"));
+  EXPECT_EQ(Text("ov"), "22.5");
+  EXPECT_EQ(DayTypes(), "mmmmm" + std::string(10, '.') + std::string(9, 'f') + std::string(7, '.'))
+      << "no ovulation day";
+
+  typeOver("durciclo", "&h1C");
+  Ui().Click(Get<platform::PushButton>("calcular"));
+  EXPECT_EQ(TableRows().size(), 2u) << "a hexadecimal text is no length";
+  EXPECT_EQ(DayTypes(), std::string(31, '.'));
+}
+
 TEST_F(CalculateWindow, TwiceWithTheSameInputsGivesTheSame) {
   Module1::calend("9/5/09");
   CalculateFrom(platform::Date(2009, 8, 22, 7, 30, 0));

@@ -78,9 +78,14 @@ class CalendarWindow : public ::testing::Test {
   }
   std::string Text(const std::string& field) { return Get<platform::TextField>(field).Text(); }
 
+  // The selected date and the date field, as a pick in the mini calendar leaves them.
+  void Select(const platform::Date& lastMenstruation) {
+    mical::micaldatesel() = lastMenstruation;
+    Get<platform::TextField>("fechamens1").SetText(lastMenstruation.ShortDate());
+  }
   // Calculate, pressed from code as a pick in the mini calendar presses it.
   void CalculateFrom(const platform::Date& lastMenstruation) {
-    mical::micaldatesel() = lastMenstruation;
+    Select(lastMenstruation);
     Get<platform::PushButton>("calcular").Push();
   }
   void ChooseGoal(const char* button) { Get<platform::RadioButton>(button).SetValue(true); }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,56 @@ TEST_F(DateText, DaysOfAMonthFillTheGridFromTheFirstWeekday) {
     const int first = Module1::primero(c.text);
     EXPECT_EQ(calendar::CellOfDay(first, 1), c.firstCell) << c.text;
     EXPECT_EQ(calendar::CellOfDay(first, calendar::DaysInMonth(c.text)), c.lastCell) << c.text;
+  }
+}
+
+// What the user types into the date field counts only when it names a real day the calendar can show.
+TEST(TypedDateReader, IsARealDayOfTheYearsATwoDigitYearNames) {
+  const struct {
+    const char* text;
+    std::optional<Ymd> date;
+  } cases[] = {
+      {"11/5/26", Ymd{2026, 11, 5}},
+      {"11/5/2026", Ymd{2026, 11, 5}},
+      {"09/05/09", Ymd{2009, 9, 5}},
+      {" 9/5/09 ", Ymd{2009, 9, 5}},
+      {"2/29/24", Ymd{2024, 2, 29}},
+      {"2/29/2000", Ymd{2000, 2, 29}},
+      {"12/31/50", Ymd{2050, 12, 31}},
+      {"1/1/51", Ymd{1951, 1, 1}},
+      {"1/1/1951", Ymd{1951, 1, 1}},
+      {"12/31/2050", Ymd{2050, 12, 31}},
+      {"4/30/09", Ymd{2009, 4, 30}},
+      {"2/29/23", std::nullopt},  // not a leap year
+      {"4/31/09", std::nullopt},
+      {"13/45/26", std::nullopt},
+      {"0/5/09", std::nullopt},
+      {"9/0/09", std::nullopt},
+      {"11/5/1950", std::nullopt},  // beyond the years
+      {"1/1/2051", std::nullopt},
+      {"1/1/99999", std::nullopt},
+      {"1/1/999", std::nullopt},
+      {"1/1/9", std::nullopt},
+      {"123/1/09", std::nullopt},
+      {"1/123/09", std::nullopt},
+      {"abc", std::nullopt},
+      {"", std::nullopt},
+      {"   ", std::nullopt},
+      {"9/5", std::nullopt},
+      {"9/5/09/", std::nullopt},
+      {"9/5/0 9", std::nullopt},
+      {"-9/5/09", std::nullopt},
+      {"+9/5/09", std::nullopt},
+      {"9.0/5/09", std::nullopt},
+      {"9/5/09x", std::nullopt},
+      {"2009-09-05", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const std::optional<platform::Date> typed = calendar::TypedDate(c.text);
+    ASSERT_EQ(typed.has_value(), c.date.has_value()) << '"' << c.text << '"';
+    if (!typed) continue;
+    EXPECT_EQ(DateOf(*typed), *c.date) << c.text;
+    EXPECT_EQ(typed->Hour() + typed->Minute() + typed->Second(), 0) << c.text;
   }
 }
 

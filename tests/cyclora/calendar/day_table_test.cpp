@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -32,7 +34,7 @@ Days RowsHolding(const std::vector<DayRow>& table, int column, const std::string
 
 // As the window does it: OV goes through its text field and is read back.
 std::vector<DayRow> Calculate(const CycleLengths& l) {
-  return BuildDayTable(l, platform::Val(platform::Str(OvulationIndex(l.cycle, l.luteal))));
+  return BuildDayTable(l, LengthValue(platform::Str(OvulationIndex(l.cycle, l.luteal))));
 }
 
 struct ColumnCode {
@@ -175,7 +177,7 @@ TEST(DayTable, OvulationIndexIsWrittenAsTextThatReadsBack) {
       {"abc", "14", "-12"}, {"1e999", "14", "-12"}, {"28", "1e999", "30"},  {"-1e999", "-1e999", "2"},
   };
   for (const auto& c : cases) {
-    const std::string text = platform::Str(OvulationIndex(platform::Val(c.cycle), platform::Val(c.luteal)));
+    const std::string text = platform::Str(OvulationIndex(LengthValue(c.cycle), LengthValue(c.luteal)));
     EXPECT_EQ(text, c.text) << c.cycle << " " << c.luteal;
   }
 }
@@ -188,16 +190,38 @@ TEST(DayTable, CycleTextGivesTheRowCount) {
   } cases[] = {
       {"", 2},      {"abc", 2},    {"0", 2},         {"0.5", 2},     {"-3", 2},
       {"1", 3},     {"28.9", 30},  {"1000.9", 1002}, {"1001", 1002}, {"99999999", 1002},
-      {"1e999", 2}, {"-1e999", 2}, {"1e308", 1002},
+      {"1e999", 2}, {"-1e999", 2}, {"1e308", 1002},  {"&h1C", 2},
   };
   for (const auto& c : cases) {
     CycleLengths lengths = kDefaults;
-    lengths.cycle = platform::Val(c.cycle);
+    lengths.cycle = LengthValue(c.cycle);
     const std::vector<DayRow> table = Calculate(lengths);
     ASSERT_EQ(table.size(), c.rows) << c.cycle;
     EXPECT_EQ(table.front()[kDayTypeColumn], " ") << c.cycle;
     EXPECT_EQ(table.back(), (DayRow{" ", "", "", "", ""})) << c.cycle;
   }
+}
+
+// A length is the decimal number its text begins with, exactly as Val reads decimals; texts written as
+// hexadecimal, octal or binary ("&h", "&o", "&b") begin with no decimal number.
+TEST(LengthReading, TakesTheDecimalNumberTheTextBeginsWith) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* text;
+    double length;
+  } cases[] = {
+      {"28", 28},       {" 28", 28},   {"+28", 28},    {"028", 28},     {"-3", -3},   {"27.5", 27.5},
+      {".5", 0.5},      {"2.8e1", 28}, {"2.8E+1", 28}, {"30 days", 30}, {"28 ", 28},  {"1e999", inf},
+      {"-1e999", -inf}, {"1e-999", 0}, {"", 0},        {"   ", 0},      {"abc", 0},   {"x28", 0},
+      {"&h1C", 0},      {" &H1c", 0},  {"&h", 0},      {"&o17", 0},     {"&b101", 0}, {"-&h1C", 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LengthValue(c.text), c.length) << '"' << c.text << '"';
+    if (std::string_view(c.text).find('&') == std::string_view::npos) {
+      EXPECT_EQ(LengthValue(c.text), platform::Val(c.text)) << '"' << c.text << "\" as Val reads it";
+    }
+  }
+  EXPECT_EQ(platform::Val("&h1C"), 28) << "Val itself keeps its hexadecimal form for its other callers";
 }
 
 TEST(DayTable, DaysOfAHugeCycleAfterTheMensesAreRegular) {

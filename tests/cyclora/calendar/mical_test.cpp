@@ -22,6 +22,7 @@ TEST_F(MiniCalendarState, StartsWithTheYear2009AndNoDates) {
   EXPECT_EQ(mical::micaltodayday(), 0);
   EXPECT_FALSE(mical::micalhoy().has_value());
   EXPECT_FALSE(mical::micaldatesel().has_value());
+  EXPECT_EQ(mical::micaltypedmonth(), 0);
 }
 
 TEST_F(MiniCalendarState, KeepsWhatIsAssignedForTheRun) {

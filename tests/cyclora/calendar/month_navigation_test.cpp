@@ -102,7 +102,7 @@ TEST_F(MonthNavigationWindow, TodayShowsTodaysMonthAndCalculates) {
     Module1::calend("3/1/09");
     Get<platform::TextField>("bs").SetText("");
     Get<platform::ListBox>("ListBox1").DeleteAllRows();
-    mical::micaldatesel() = lastMenstruation;
+    Select(lastMenstruation);
     ClickToday();
     EXPECT_EQ(Get<platform::GroupBox>("boxcal").Caption(), "September 2009");
     EXPECT_EQ(TodayCells(), std::vector<int>{6});

@@ -5,6 +5,7 @@
 
 #include "calendar_window_support.h"
 #include "platform/widgets/group_box.h"
+#include "shell/texts/textos.h"
 #include "windows/preferences.h"
 
 namespace cyclora::testing {
@@ -52,6 +53,48 @@ TEST_F(MonthPaintingWindow, PaintsEachGoalOverMarchAndTheMonthAfter) {
     EXPECT_EQ(DayTypes(), kApril);
     EXPECT_EQ(Pictures(), g.april);
     ExpectEmptyCellsUnpainted();
+  }
+}
+
+// The legend explains the goals' pictures: beside each goal's label stands the picture that the day cells
+// get for that goal.
+TEST_F(MonthPaintingWindow, TheLegendShowsEachGoalsOwnPicture) {
+  // The legend picture left of the label, on its line.
+  auto pictureBeside = [this](const std::string& label) -> const platform::Picture* {
+    const platform::StaticText* text = nullptr;
+    for (int i = 0; i < Window().ControlCount(); ++i) {
+      const auto* t = dynamic_cast<const platform::StaticText*>(&Window().ControlAt(i));
+      if (t != nullptr && t->Text() == label && t->IsShown()) text = t;
+    }
+    if (text == nullptr) return nullptr;
+    const platform::Canvas* beside = nullptr;
+    for (int member = 47; member <= 53; ++member) {
+      const auto& picture = Get<platform::Canvas>("Cansex", member);
+      const int middle = picture.Top() + picture.Height() / 2;
+      if (middle < text->Top() || middle >= text->Top() + text->Height()) continue;
+      if (picture.Left() + picture.Width() > text->Left()) continue;
+      if (beside == nullptr || picture.Left() > beside->Left()) beside = &picture;
+    }
+    return beside != nullptr ? beside->Backdrop().get() : nullptr;
+  };
+  // Last menstruation 1 September 2009, a Tuesday: the cell of day d is d + 1.
+  const struct {
+    const char* goal;
+    std::string label;
+    int day;
+  } marks[] = {
+      {"rbconcebir", Textos::k313(), 10},  // "Sex", a fertile day
+      {"rbnino", Textos::k314(), 15},      // "Sex for Boy", the ovulation day
+      {"rbnina", Textos::k315(), 10},      // "Sex for Girl", the first fertile day
+      {"rbevitar", Textos::k316(), 8},     // "Avoid Sex (Unprotected)"
+  };
+  Module1::calend("9/1/09");
+  for (const auto& m : marks) {
+    ChooseGoal(m.goal);
+    CalculateFrom(platform::Date(2009, 9, 1));
+    const platform::Picture* cells = Look(m.day + 1).picture;
+    ASSERT_NE(cells, nullptr) << m.label;
+    EXPECT_EQ(pictureBeside(m.label), cells) << m.label;
   }
 }
 

@@ -37,6 +37,9 @@ TEST(LengthArrows, StepByOneAndStopAtTheirBounds) {
       {"UpDownArrows2", "durciclo", "abc", false, "abc"},
       {"UpDownArrows2", "durciclo", "27.5", false, "26.5"},
       {"UpDownArrows2", "durciclo", "30 days", true, "31"},
+      // Lengths are decimal: a hexadecimal text is no number.
+      {"UpDownArrows2", "durciclo", "&h1C", true, "1"},
+      {"UpDownArrows2", "durciclo", "&h1C", false, "&h1C"},
       {"UpDownArrows3", "luteo", "14", true, "15"},
       {"UpDownArrows3", "luteo", "19", true, "20"},
       {"UpDownArrows3", "luteo", "20", true, "20"},

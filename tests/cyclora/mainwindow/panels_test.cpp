@@ -49,6 +49,23 @@ TEST(DisclaimerPanel, WithoutHelpTipsAgreeFreesTheControlsAtOnce) {
   EXPECT_TRUE(MainControlsAre(true));
 }
 
+// Return pushes the button of the panel that is up, and Calculate once none is.
+TEST(DisclaimerPanel, ReturnPushesThePanelsButtonThenCalculate) {
+  TestRuntime run;
+  run.Start(_Startup);
+  UiDriver ui;
+  ui.PressReturn(Main());
+  ASSERT_TRUE(AllShown(kQuickStart, true)) << "Agree";
+  EXPECT_EQ(In<platform::ListBox>("ListBox1").ListCount(), 0);
+  ui.PressReturn(Main());
+  ASSERT_TRUE(AllShown(kQuickStart, false)) << "the quick start's Ok";
+  EXPECT_EQ(In<platform::ListBox>("ListBox1").ListCount(), 0);
+  ui.TypeText(In<platform::TextField>("luteo"), "");  // the focus in a field, as while typing
+  ui.PressReturn(Main());
+  EXPECT_EQ(In<platform::ListBox>("ListBox1").ListCount(), 30) << "Calculate";
+  EXPECT_EQ(TextOf("ov"), "16");
+}
+
 // Agree reads the help tips box as it is at that moment, not as stored.
 TEST(DisclaimerPanel, AgreeFollowsThePreferencesBoxOfTheMoment) {
   TestRuntime run;

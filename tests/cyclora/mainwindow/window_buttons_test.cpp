@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "mainwindow_support.h"
+#include "platform/core/exceptions.h"
 #include "shell/menu_bars.h"
 #include "windows/aqua_about_box.h"
 #include "windows/ayuda.h"
@@ -21,6 +22,7 @@ struct WindowButton {
   std::function<platform::Window*()> window;
   platform::MenuBar* (*barWhileUp)();
   std::function<void(UiDriver&)> leave;
+  bool blocksTheMainWindow = false;  // shown within it, modal to it
 };
 
 platform::MenuBar* First() {
@@ -35,7 +37,7 @@ TEST(WindowButtons, SwitchTheMainControlsOffUntilTheirWindowIsLeft) {
       {"PushButton2", [] { return ayuda::IfExists(); }, Second,
        [](UiDriver& ui) { ui.Click(ayuda::IfExists()->Get<platform::PushButton>("PushButton1")); }},
       {"PushButton3", [] { return preferences::IfExists(); }, Second,
-       [](UiDriver& ui) { ui.Click(Prefs().Get<platform::PushButton>("PushButton1")); }},
+       [](UiDriver& ui) { ui.Click(Prefs().Get<platform::PushButton>("PushButton1")); }, true},
       {"PushButton4", [] { return AquaAboutBox::IfExists(); }, First,
        [](UiDriver& ui) { ui.CloseBox(*AquaAboutBox::IfExists()); }},
   };
@@ -48,13 +50,20 @@ TEST(WindowButtons, SwitchTheMainControlsOffUntilTheirWindowIsLeft) {
     EXPECT_TRUE(b.window()->Visible()) << b.button;
     EXPECT_TRUE(MainControlsAre(false)) << b.button;
     EXPECT_EQ(Main().MenuBar(), b.barWhileUp()) << b.button;
-    // What is not a main control goes on working: the month arrows and the day picker.
+    // What is not a main control stays enabled: the month arrows and the day picker. Beside the help
+    // window and the about box they go on working; the preferences window keeps every click away from
+    // the main window until it is left.
     for (const char* free : {"mesanterior", "mesproximo", "StaticText51", "Canvas3"})
       EXPECT_TRUE(In(free).Enabled()) << b.button << " " << free;
-    ui.Click(In<platform::Canvas>("Canvas3"));
-    EXPECT_TRUE(Main().micalvis) << b.button;
-    ui.Click(In<platform::PushButton>(b.button));
-    EXPECT_TRUE(MainControlsAre(false)) << b.button << ": a disabled button cannot be pressed again";
+    if (b.blocksTheMainWindow) {
+      EXPECT_THROW(ui.Click(In<platform::Canvas>("Canvas3")), platform::RuntimeException) << b.button;
+      EXPECT_FALSE(Main().micalvis) << b.button;
+    } else {
+      ui.Click(In<platform::Canvas>("Canvas3"));
+      EXPECT_TRUE(Main().micalvis) << b.button;
+      ui.Click(In<platform::PushButton>(b.button));
+      EXPECT_TRUE(MainControlsAre(false)) << b.button << ": a disabled button cannot be pressed again";
+    }
 
     b.leave(ui);
     EXPECT_TRUE(MainControlsAre(true)) << b.button;

@@ -62,6 +62,7 @@ inline void PutSettings(TestRuntime& run,
   auto table = std::make_shared<platform::Dictionary>();
   for (const auto& [key, value] : entries) table->SetValue(key, value);
   const std::optional<std::string> bytes = BPrefs::SaveToBytes(table);
+  if (!bytes) throw std::length_error("PutSettings: the settings writer cannot write this table (too large).");
   const platform::BinaryStreamPtr stream =
       run.Folders().Preferences()->Child(BPrefs::kFileName)->CreateBinaryFile("");
   stream->Write(*bytes);

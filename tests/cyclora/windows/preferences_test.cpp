@@ -26,6 +26,7 @@
 #include "settings/bprefs.h"
 #include "shell/menu_bars.h"
 #include "shell/pictures.h"
+#include "shell/texts/textos.h"
 
 namespace cyclora::testing {
 namespace {
@@ -115,6 +116,34 @@ TEST(PreferencesWindow, IsMadeHiddenWithItsDesign) {
   for (const char* inside : {"StaticText1", "StaticText2", "fertpost", "fertpre"})
     EXPECT_EQ(prefs.Find(inside)->ParentControl(), group) << inside;
   EXPECT_EQ(prefs.Find("durmens")->ParentControl(), nullptr);
+}
+
+// Each label stands on the line of the list it names, left of it, and no other list is nearer.
+TEST(PreferencesWindow, EachLabelStandsBesideItsOwnList) {
+  TestRuntime run;
+  preferences& prefs = Made(run);
+  const struct {
+    std::string label;
+    const char* list;
+  } rows[] = {{Textos::k201(), "durmens"}, {Textos::k203(), "fertpre"}, {Textos::k204(), "fertpost"}};
+  for (const auto& r : rows) {
+    const platform::StaticText* label = nullptr;
+    for (int i = 0; i < prefs.ControlCount(); ++i) {
+      const auto* text = dynamic_cast<const platform::StaticText*>(&prefs.ControlAt(i));
+      if (text != nullptr && text->Text() == r.label) label = text;
+    }
+    ASSERT_NE(label, nullptr) << r.label;
+    const platform::Control* beside = nullptr;
+    for (const char* name : {"durmens", "fertpre", "fertpost"}) {
+      const platform::Control& list = prefs.Get<PopupMenu>(name);
+      const int middle = list.Top() + list.Height() / 2;
+      if (middle < label->Top() || middle >= label->Top() + label->Height()) continue;
+      if (list.Left() < label->Left() + label->Width()) continue;
+      if (beside == nullptr || list.Left() < beside->Left()) beside = &list;
+    }
+    ASSERT_NE(beside, nullptr) << r.label;
+    EXPECT_EQ(beside->Name(), r.list) << r.label;
+  }
 }
 
 TEST(PreferencesWindow, FirstStartGivesTheDefaultListsAndTicksEveryBox) {
@@ -229,9 +258,10 @@ TEST(PreferencesWindow, OkStoresTheSixValuesInMemoryAndGivesTheMainWindowBack) {
 }
 
 // The two disclaimer boxes, each Action counted on its way to the window's own handler.
+// The two disclaimer boxes, the preferences window shown (or left as the start-up made it, hidden).
 struct DisclaimerBoxes {
-  explicit DisclaimerBoxes(TestRuntime& run)
-      : prefs(Opened(run)),
+  explicit DisclaimerBoxes(TestRuntime& run, bool shown = true)
+      : prefs(shown ? Opened(run) : preferences::preferences_()),
         window(main::main_()),
         mine(prefs.Get<CheckBox>("CheckBox1")),
         theirs(window.Get<CheckBox>("CheckBox1")) {
@@ -270,10 +300,13 @@ TEST(PreferencesWindow, DisclaimerBoxCarriesIntoTheMainWindowOnce) {
   EXPECT_TRUE(BPrefs::Value("disclaimer").BooleanValue()) << "only Ok and the main window's Close store it";
 }
 
+// The main window's box is there to click under the disclaimer panel, while the preferences window is
+// not up (it would block the main window).
 TEST(PreferencesWindow, MainWindowsDisclaimerBoxCarriesBackOnce) {
   TestRuntime run;
   run.Start(_Startup);
-  DisclaimerBoxes boxes(run);
+  DisclaimerBoxes boxes(run, false);
+  ASSERT_TRUE(boxes.window.Get<platform::Control>("CheckBox1").IsShown());
   UiDriver ui;
   ui.Click(boxes.theirs);
   EXPECT_FALSE(boxes.mine.Value());

@@ -26,6 +26,17 @@ bool IsLeapYear(int y) {
   return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
 }
 
+// A run of 1 to `most` digits and nothing else, as its number.
+std::optional<int> Digits(std::string_view part, std::size_t most) {
+  if (part.empty() || part.size() > most) return std::nullopt;
+  int value = 0;
+  for (const char c : part) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
 }  // namespace
 
 namespace Module1 {
@@ -69,6 +80,25 @@ int DaysInMonth(std::string_view s) {
   std::string lengths = " 312831303130313130313031";
   if (IsLeapYear(d.Year())) lengths[lengths.find('8')] = '9';
   return static_cast<int>(platform::Val(Mid(lengths, 2 * d.Month(), 2)));
+}
+
+std::optional<platform::Date> TypedDate(std::string_view text) {
+  const std::size_t begin = text.find_first_not_of(' ');
+  if (begin == std::string_view::npos) return std::nullopt;
+  text = text.substr(begin, text.find_last_not_of(' ') - begin + 1);
+  const std::size_t first = text.find('/');
+  const std::size_t second = first == std::string_view::npos ? first : text.find('/', first + 1);
+  if (second == std::string_view::npos) return std::nullopt;
+  const std::string_view yearText = text.substr(second + 1);
+  const std::optional<int> month = Digits(text.substr(0, first), 2);
+  const std::optional<int> day = Digits(text.substr(first + 1, second - first - 1), 2);
+  std::optional<int> year = Digits(yearText, 4);
+  if (!month || !day || !year || (yearText.size() != 2 && yearText.size() != 4)) return std::nullopt;
+  if (yearText.size() == 2) *year += *year > 50 ? 1900 : 2000;
+  if (*year < kFirstYear || *year > kLastYear || *month < 1 || *month > 12 || *day < 1) return std::nullopt;
+  // Day 0 of the month after is the month's last day.
+  if (*day > platform::Date(*year, *month + 1, 0).Day()) return std::nullopt;
+  return platform::Date(*year, *month, *day);
 }
 
 }  // namespace calendar

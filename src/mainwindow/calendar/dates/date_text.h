@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,16 @@ namespace cyclora::calendar {
 
 // The number of days of the month of the text, February of a leap year included.
 int DaysInMonth(std::string_view s);
+
+// Dates that the calendar can show: those a two-digit year names.
+inline constexpr int kFirstYear = 1951;
+inline constexpr int kLastYear = 2050;
+
+// The day that a typed text names, at midnight: month/day/year, month and day of one or two digits,
+// the year of two digits (as every DateText reads them) or of four, blanks around it allowed. Nothing
+// for any other text, for a day that the month does not have, or for a year outside kFirstYear to
+// kLastYear. Needs no clock.
+std::optional<platform::Date> TypedDate(std::string_view text);
 
 // The grid cell (0 to 41, Sunday first) of day `day` of a month whose first day has weekday `firstWeekday`.
 constexpr int CellOfDay(int firstWeekday, int day) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/text.h"
+
 namespace cyclora::calendar {
 namespace {
 
@@ -38,6 +40,14 @@ void WriteGoalCodes(DayRow& row, double d, const CycleLengths& l, double ov) {
 }
 
 }  // namespace
+
+// Val reads every decimal text the same way; only its "&h" form is taken away, and no decimal number
+// begins with "&".
+double LengthValue(std::string_view text) {
+  const std::size_t begin = text.find_first_not_of(' ');
+  if (begin != std::string_view::npos && text[begin] == '&') return 0;
+  return platform::Val(text);
+}
 
 double OvulationIndex(double cycle, double luteal) {
   return FiniteOrZero(cycle) - FiniteOrZero(luteal) + 2;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The day table of one menstrual cycle, as the main window keeps it in its hidden five-column list.
@@ -32,6 +33,10 @@ struct CycleLengths {
   double fertileBefore = 0;  // FB
   double fertileAfter = 0;   // FA
 };
+
+// A typed length: the decimal number the text begins with (blanks skipped, sign, digits, fraction,
+// exponent), 0 when it begins with none. Unlike Val, "&h1C" is no number: a length is never hexadecimal.
+double LengthValue(std::string_view text);
 
 // OV = CL - LP + 2: the ovulation day is cycle day OV - 1.
 double OvulationIndex(double cycle, double luteal);

@@ -28,6 +28,10 @@ struct State {
   std::int32_t micaltodayday = 0;
   std::optional<platform::Date> micalhoy;      // empty until the mini calendar is laid out
   std::optional<platform::Date> micaldatesel;  // empty until the main window opens
+  // The month and year of the date last typed into the date field, on which the mini calendar then
+  // opens; 0 for none typed since the start or the last pick (it opens on the start-up month).
+  std::int32_t micaltypedmonth = 0;
+  std::int32_t micaltypedyear = 0;
 };
 
 // This run's state, made at its first use.
@@ -53,6 +57,12 @@ inline std::optional<platform::Date>& micalhoy() {
 }
 inline std::optional<platform::Date>& micaldatesel() {
   return state().micaldatesel;
+}
+inline std::int32_t& micaltypedmonth() {
+  return state().micaltypedmonth;
+}
+inline std::int32_t& micaltypedyear() {
+  return state().micaltypedyear;
 }
 
 // "Jan" to "Dec", never localised; OutOfBoundsException outside 1 to 12.

@@ -35,7 +35,7 @@ std::int64_t LastMenstruationDay(std::string_view baseSeconds) {
 
 std::optional<int> CycleRowOfDay(std::string_view baseSeconds, int year, int month, int day,
                                  std::string_view cycleLengthText, int rowCount) {
-  const double period = std::trunc(platform::Val(cycleLengthText));
+  const double period = std::trunc(LengthValue(cycleLengthText));
   if (!(period >= 1) || !std::isfinite(period)) return std::nullopt;
   const std::int64_t n = DayNumber(year, month, day) - LastMenstruationDay(baseSeconds);
   if (n < 0) return std::nullopt;

@@ -14,7 +14,8 @@ namespace cyclora::calendar {
 // unpainted: the date lies before the date of last menstruation (the day after the base `baseSeconds`, the
 // text of the hidden base field; empty is 0 seconds), the period is below 1, or the row lies beyond
 // the `rowCount` rows of the table (a cycle length changed since the last calculation). The period is the
-// whole part of `cycleLengthText`. Days are counted in calendar days; times of day play no part.
+// whole part of `cycleLengthText` read as a length (LengthValue). Days are counted in calendar days;
+// times of day play no part.
 std::optional<int> CycleRowOfDay(std::string_view baseSeconds, int year, int month, int day,
                                  std::string_view cycleLengthText, int rowCount);
 
