@@ -62,10 +62,18 @@ inline void PutSettings(TestRuntime& run,
   auto table = std::make_shared<platform::Dictionary>();
   for (const auto& [key, value] : entries) table->SetValue(key, value);
   const std::optional<std::string> bytes = BPrefs::SaveToBytes(table);
+  if (!bytes) throw std::logic_error("These settings cannot be written to a file: the test is wrong.");
   const platform::BinaryStreamPtr stream =
       run.Folders().Preferences()->Child(BPrefs::kFileName)->CreateBinaryFile("");
   stream->Write(*bytes);
   stream->Close();
+}
+
+// The table in the settings file left behind; empty when there is none.
+inline platform::DictionaryPtr SettingsLeftBehind(TestRuntime& run) {
+  const platform::BinaryStreamPtr stream =
+      run.Folders().Preferences()->Child(BPrefs::kFileName)->OpenAsBinaryFile();
+  return BPrefs::LoadFromBytes(stream ? stream->Read(stream->Length()) : std::string());
 }
 
 // The update framework's folder beside the executable.
