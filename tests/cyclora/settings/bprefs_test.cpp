@@ -364,6 +364,31 @@ TEST_F(BPrefsTest, ASaveThatBreaksOffKeepsThePreviousFile) {
   EXPECT_EQ(BPrefs::Value("durciclo").StringValue().size(), 40000u);
 }
 
+// A file the program wrote with its default pass: every existing user's file depends on reading it so.
+TEST_F(BPrefsTest, AKnownFileLoadsToExactlyItsValues) {
+  QFile::remove(FilePath());
+  ASSERT_TRUE(QFile::copy(CYCLORA_SETTINGS_TEST_DATA "/known_answer.prefs", FilePath()));
+  Restart();
+  const struct {
+    const char* key;
+    Variant value;
+  } expected[] = {
+      {"disclaimer", false},     {"durmens", 4},        {"fertpre", 2},     {"fertpost", 1},
+      {"helptip", true},         {"ckupdt", false},     {"durciclo", "30"}, {"luteo", "13"},
+      {"rbevitar", false},       {"rbconcebir", true},  {"rbnino", false},  {"rbnina", false},
+      {"fechamens1", "11/5/26"}, {"app_vers", 8389376},
+  };
+  ASSERT_EQ(BPrefs::HasKey("luteo"), true) << "the file reads as a first run";
+  ASSERT_EQ(BPrefs::mPrefs()->Count(), static_cast<int>(std::size(expected)));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    const auto& e = expected[i];
+    EXPECT_EQ(BPrefs::mPrefs()->Key(static_cast<int>(i)).StringValue(), e.key) << "in the file's order";
+    const Variant value = BPrefs::Value(e.key);
+    ASSERT_EQ(value.Type(), e.value.Type()) << e.key;
+    EXPECT_EQ(value.StringValue(), e.value.StringValue()) << e.key;
+  }
+}
+
 TEST(BPrefsVersion, PacksTheFourNumbers) {
   const struct {
     int major, minor, stage, nonRelease;
