@@ -1,7 +1,7 @@
 #pragma once
 
 #include <memory>
-#include <utility>
+#include <string>
 #include <vector>
 
 #include "platform/core/object.h"
@@ -9,7 +9,8 @@
 
 namespace platform {
 
-// Key/value pairs in insertion order; keys compare with KeyEquals (texts ignoring letter case).
+// Key/value pairs in insertion order; keys compare with KeyEquals (texts ignoring letter case). A text key is
+// case-folded once, when it is stored, so a lookup folds only the key it looks for.
 class Dictionary : public Object {
  public:
   // KeyNotFoundException when no value is stored under the key.
@@ -26,8 +27,14 @@ class Dictionary : public Object {
   void Clear() { entries_.clear(); }
 
  private:
-  using Entry = std::pair<Variant, Variant>;
-  std::vector<Entry>::const_iterator Find(const Variant& key) const;
+  struct Entry {
+    Variant key;
+    Variant value;
+    std::u32string folded;  // of a text key
+  };
+  // The folded characters of a text key; empty for any other kind (KeyEquals then compares).
+  static std::u32string Folded(const Variant& key);
+  std::vector<Entry>::const_iterator Find(const Variant& key, const std::u32string& folded) const;
 
   std::vector<Entry> entries_;
 };
