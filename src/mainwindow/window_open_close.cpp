@@ -41,13 +41,13 @@ void TakeBox(const char* box, const char* key) {
 // otherwise keep the bad value.
 void TakeListIndex(const char* key) {
   const std::optional<int> stored = StoredValue::Integer(key);
-  if (!stored) {
-    if (BPrefs::HasKey(key))
-      StoredValue::ReplaceOtherKind(key, preferences::preferences_().Get<platform::PopupMenu>(key).ListIndex());
-    return;
-  }
+  if (!stored && !BPrefs::HasKey(key)) return;
   auto& list = preferences::preferences_().Get<platform::PopupMenu>(key);
-  if (*stored >= 0 && *stored < list.ListCount()) list.SetListIndex(*stored);
+  if (!stored) {
+    StoredValue::ReplaceOtherKind(key, list.ListIndex());
+  } else if (*stored >= 0 && *stored < list.ListCount()) {
+    list.SetListIndex(*stored);
+  }
 }
 
 void Place(const main& window, const char* name, int top, int left) {

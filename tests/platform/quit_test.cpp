@@ -129,7 +129,8 @@ TEST(Quit, EndRequestsRunTheNormalQuitFromTheEventLoop) {
       {"SIGTERM", [] { raise(SIGTERM); }},
       {"SIGINT", [] { raise(SIGINT); }},
       {"SIGHUP", [] { kill(getpid(), SIGHUP); }},
-      {"the session's end", [] { QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Quit)); }},
+      {"the session's end",
+       [] { QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Quit)); }},
   };
   for (const auto& [what, request] : requests) {
     testing::TestRuntime run;

@@ -17,9 +17,9 @@
 #include <string>
 
 #include "mainwindow/layout/main_window.h"
+#include "platform/special_files.h"
 #include "platform/widgets/text_field.h"
 #include "settings/bprefs.h"
-#include "platform/special_files.h"
 #include "shell/app.h"
 #include "shell/way_out.h"
 #include "shell_support.h"
@@ -103,7 +103,8 @@ std::string Lower(std::string text) {
 std::map<std::string, std::string> NodesIn(const std::string& folder) {
   std::map<std::string, std::string> nodes;
   const QDir dir(QString::fromStdString(folder));
-  for (const QString& name : dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
+  for (const QString& name :
+       dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
     const std::string path = folder + "/" + name.toStdString();
     std::string node = platform::testing::NodeType(path);
     QFile file(QString::fromStdString(path));
@@ -146,7 +147,8 @@ void ExpectAFailedSaveReportedOnce(const Blocked& b) {
     ASSERT_EQ(run.Messages().Messages().size(), 1u) << what;
     const std::string message = run.Messages().Messages()[0];
     EXPECT_NE(message.find("\u201c" + file + "\u201d"), std::string::npos) << what << ": " << message;
-    EXPECT_NE(message.find("The previous settings file is kept."), std::string::npos) << what << ": " << message;
+    EXPECT_NE(message.find("The previous settings file is kept."), std::string::npos)
+        << what << ": " << message;
     EXPECT_EQ(Lower(message).find("not handled"), std::string::npos) << what << ": " << message;
     EXPECT_EQ(Lower(message).find("exception"), std::string::npos) << what << ": " << message;
     EXPECT_EQ(NodesIn(folder), before) << what << ": nothing replaced, nothing left over";
@@ -191,11 +193,13 @@ TEST(Quitting, ASettingsFileThatCannotBeWrittenIsReportedOnceAndQuittingGoesOn) 
 
 TEST(Quitting, TheFailedSaveReportNamesTheFileAndWhatFailed) {
   TestRuntime run;
-  EXPECT_EQ(SaveFailedText("/home/ana/.config/com.tenbex Prefs", "Cannot create it: No space left on device."),
-            "Your settings could not be saved to \u201c/home/ana/.config/com.tenbex Prefs\u201d: Cannot create it: "
-            "No space left on device. The previous settings file is kept.");
+  EXPECT_EQ(
+      SaveFailedText("/home/ana/.config/com.tenbex Prefs", "Cannot create it: No space left on device."),
+      "Your settings could not be saved to \u201c/home/ana/.config/com.tenbex Prefs\u201d: Cannot create it: "
+      "No space left on device. The previous settings file is kept.");
   EXPECT_EQ(SaveFailedText("/tmp/%2 and %1", "Disk full"),
-            "Your settings could not be saved to \u201c/tmp/%2 and %1\u201d: Disk full. The previous settings file is "
+            "Your settings could not be saved to \u201c/tmp/%2 and %1\u201d: Disk full. The previous "
+            "settings file is "
             "kept.")
       << "a path is shown as it is";
 }

@@ -32,9 +32,9 @@ struct SoundValue {
 
 std::vector<SoundValue> SoundValues() {
   return {
-      {"durciclo", "28"},       {"luteo", "14"},       {"fechamens1", "9/5/09"}, {"rbevitar", false},
-      {"rbconcebir", true},     {"rbnino", false},     {"rbnina", false},        {"disclaimer", true},
-      {"helptip", true},        {"ckupdt", true},      {"durmens", 2},           {"fertpre", 2},
+      {"durciclo", "28"},   {"luteo", "14"},   {"fechamens1", "9/5/09"}, {"rbevitar", false},
+      {"rbconcebir", true}, {"rbnino", false}, {"rbnina", false},        {"disclaimer", true},
+      {"helptip", true},    {"ckupdt", true},  {"durmens", 2},           {"fertpre", 2},
       {"fertpost", 1},
   };
 }
@@ -83,7 +83,11 @@ std::vector<Case> Cases() {
     if (std::string(sound.key) == "ckupdt") continue;
     const bool text = sound.value.Type() == Variant::Kind::String;
     const bool integer = sound.value.Type() == Variant::Kind::Integer;
-    add(sound.key, text ? Variant(std::int32_t{30}) : integer ? Variant("2") : Variant(std::int32_t{1}), true);
+    add(sound.key,
+        text      ? Variant(std::int32_t{30})
+        : integer ? Variant("2")
+                  : Variant(std::int32_t{1}),
+        true);
     add(sound.key, Variant::Nil(), true);
   }
   return cases;
@@ -100,8 +104,8 @@ TEST(StoredValuesOfAnotherKind, NeverStopTheProgramAndLeaveASoundFile) {
       if (!c.inFile) BPrefs::SetValue(c.key, c.stored);
       _Startup();
     });
-    ASSERT_EQ(run.GetDispatcher().UnhandledExceptionCount(), 0) << c.what << ": "
-                                                                << run.GetDispatcher().LastUnhandledException();
+    ASSERT_EQ(run.GetDispatcher().UnhandledExceptionCount(), 0)
+        << c.what << ": " << run.GetDispatcher().LastUnhandledException();
     ASSERT_NE(main::IfExists(), nullptr) << c.what;
     EXPECT_TRUE(main::main_().Visible()) << c.what;
     ASSERT_EQ(run.Updates().Checks().size(), 1u) << c.what << ": the check at start";
