@@ -7,9 +7,13 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -68,5 +72,36 @@ std::optional<std::future<std::invoke_result_t<Call>>> Promptly(Call call) {
   if (result.wait_for(std::chrono::seconds(5)) != std::future_status::ready) return std::nullopt;
   return result;
 }
+
+// Ends the whole test program with a failure when it is still alive after the given time, for code that
+// must run on the main thread and could block there for ever.
+class Watchdog {
+ public:
+  Watchdog(const char* what, std::chrono::seconds limit)
+      : thread_([this, what, limit] {
+          std::unique_lock<std::mutex> lock(mutex_);
+          if (!done_.wait_for(lock, limit, [this] { return stopped_; })) {
+            std::fprintf(stderr, "%s: still blocked after %lld s\n", what,
+                         static_cast<long long>(limit.count()));
+            std::_Exit(EXIT_FAILURE);
+          }
+        }) {}
+  ~Watchdog() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stopped_ = true;
+    }
+    done_.notify_one();
+    thread_.join();
+  }
+  Watchdog(const Watchdog&) = delete;
+  Watchdog& operator=(const Watchdog&) = delete;
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable done_;
+  bool stopped_ = false;
+  std::thread thread_;
+};
 
 }  // namespace platform::testing

@@ -1,6 +1,7 @@
 #include "platform/core/dictionary.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/core/exceptions.h"
 #include "platform/core/text.h"
@@ -16,30 +17,34 @@ namespace {
 
 }  // namespace
 
-std::u32string Dictionary::Folded(const Variant& key) {
-  return key.Type() == Variant::Kind::String ? CaseFolded(key.StringValue()) : std::u32string();
+Dictionary::FoldedKey Dictionary::Fold(const Variant& key) {
+  if (key.Type() != Variant::Kind::String) return {};
+  std::u32string codes = CaseFolded(key.StringValue());
+  const std::size_t hash = std::hash<std::u32string>{}(codes);
+  return {std::move(codes), hash};
 }
 
 std::vector<Dictionary::Entry>::const_iterator Dictionary::Find(const Variant& key,
-                                                                const std::u32string& folded) const {
+                                                                const FoldedKey& folded) const {
   if (key.Type() != Variant::Kind::String) {
     return std::find_if(entries_.begin(), entries_.end(),
                         [&key](const Entry& entry) { return KeyEquals(entry.key, key); });
   }
   // Texts are equal keys exactly when their folded characters are.
   return std::find_if(entries_.begin(), entries_.end(), [&folded](const Entry& entry) {
-    return entry.key.Type() == Variant::Kind::String && entry.folded == folded;
+    return entry.folded.hash == folded.hash && entry.key.Type() == Variant::Kind::String &&
+           entry.folded.codes == folded.codes;
   });
 }
 
 Variant Dictionary::Value(const Variant& key) const {
-  const auto it = Find(key, Folded(key));
+  const auto it = Find(key, Fold(key));
   if (it == entries_.end()) NotFound(key);
   return it->value;
 }
 
 void Dictionary::SetValue(const Variant& key, Variant value) {
-  std::u32string folded = Folded(key);
+  FoldedKey folded = Fold(key);
   const auto it = Find(key, folded);
   if (it == entries_.end()) {
     entries_.push_back(Entry{key, std::move(value), std::move(folded)});
@@ -49,7 +54,7 @@ void Dictionary::SetValue(const Variant& key, Variant value) {
 }
 
 bool Dictionary::HasKey(const Variant& key) const {
-  return Find(key, Folded(key)) != entries_.end();
+  return Find(key, Fold(key)) != entries_.end();
 }
 
 Variant Dictionary::Key(int index) const {
@@ -61,7 +66,7 @@ Variant Dictionary::Key(int index) const {
 }
 
 void Dictionary::Remove(const Variant& key) {
-  const auto it = Find(key, Folded(key));
+  const auto it = Find(key, Fold(key));
   if (it == entries_.end()) NotFound(key);
   entries_.erase(it);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,14 +28,19 @@ class Dictionary : public Object {
   void Clear() { entries_.clear(); }
 
  private:
+  // A text key's folded characters and their hash (which rules out most unequal keys at once); empty and 0
+  // for any other kind, which KeyEquals compares.
+  struct FoldedKey {
+    std::u32string codes;
+    std::size_t hash = 0;
+  };
   struct Entry {
     Variant key;
     Variant value;
-    std::u32string folded;  // of a text key
+    FoldedKey folded;
   };
-  // The folded characters of a text key; empty for any other kind (KeyEquals then compares).
-  static std::u32string Folded(const Variant& key);
-  std::vector<Entry>::const_iterator Find(const Variant& key, const std::u32string& folded) const;
+  static FoldedKey Fold(const Variant& key);
+  std::vector<Entry>::const_iterator Find(const Variant& key, const FoldedKey& folded) const;
 
   std::vector<Entry> entries_;
 };

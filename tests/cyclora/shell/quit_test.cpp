@@ -58,7 +58,7 @@ TEST(Quitting, WritesTheSettingsOnEveryWayOut) {
 
     // What a first run that is quit at once leaves behind.
     const platform::DictionaryPtr saved = BPrefs::LoadFromBytes(
-        run.Folders().Preferences()->Child(BPrefs::kFileName)->OpenAsBinaryFile()->Read(1 << 16));
+        run.Folders().Preferences()->Child(BPrefs::kFileName)->OpenAsBinaryFile()->Read(BPrefs::kMaxFileSize));
     EXPECT_TRUE(saved->Value("disclaimer").BooleanValue()) << c.way;
     EXPECT_EQ(saved->Value("durciclo").StringValue(), "31") << c.way << ": the main window's values last";
   }
