@@ -9,11 +9,14 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
 #include <cstring>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,17 +34,26 @@ extern char** environ;
 namespace cyclora::testing {
 namespace {
 
-struct Signal {
+struct EndRequest {
   const char* name;
-  int number;
+  std::function<int()> send;
 };
 
-const Signal kSignals[] = {{"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}};
+const EndRequest kEndRequests[] = {
+    {"SIGTERM", [] { return kill(getpid(), SIGTERM); }},
+    {"SIGINT", [] { return kill(getpid(), SIGINT); }},
+    {"SIGHUP", [] { return kill(getpid(), SIGHUP); }},
+    {"the session's end",  // what Qt does when the session manager ends the session
+     [] {
+       QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Quit));
+       return 0;
+     }},
+};
 
-// The goal and the cycle length changed by hand, then the signal: the Close events run from the event
+// The goal and the cycle length changed by hand, then the request: the Close events run from the event
 // loop and the file holds the changed values, written by the main window's Close and the application's.
-TEST(EndRequests, ASignalRunsTheCloseEventsAndKeepsTheSessionsInputs) {
-  for (const Signal& s : kSignals) {
+TEST(EndRequests, RunTheCloseEventsAndKeepTheSessionsInputs) {
+  for (const EndRequest& s : kEndRequests) {
     TestRuntime run;
     PutSettings(run, {{"disclaimer", false}});
     run.Start(_Startup);
@@ -54,7 +66,7 @@ TEST(EndRequests, ASignalRunsTheCloseEventsAndKeepsTheSessionsInputs) {
     ASSERT_EQ(window.Get<platform::TextField>("durciclo").Text(), "30") << s.name;
     SettingsWrites writes(run.Folders().Preferences());
 
-    ASSERT_EQ(kill(getpid(), s.number), 0) << s.name;
+    ASSERT_EQ(s.send(), 0) << s.name;
     EXPECT_FALSE(run.GetRuntime().IsQuitting()) << s.name << ": nothing runs inside the signal handler";
     QDeadlineTimer deadline(5000);
     while (!run.GetRuntime().HasEnded() && !deadline.hasExpired()) {
