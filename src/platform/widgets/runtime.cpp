@@ -7,10 +7,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QMetaObject>
 #include <QObject>
-#include <QSessionManager>
 #include <QSocketNotifier>
 #include <QStyleFactory>
 #include <array>
@@ -99,12 +97,10 @@ class EndRequests : public QObject {
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (std::size_t i = 0; i < kEndSignals.size(); ++i) sigaction(kEndSignals[i], &action, &previous_[i]);
-    // The session manager asks the program to keep its data before the session ends; the program's
-    // way of keeping it is its way out. Qt ends the session with its own quit, filtered below.
-    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-      QObject::connect(gui, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { Quit(); });
-      gui->installEventFilter(this);
-    }
+    // When the session manager ends the session, Qt sends the application its Quit event, filtered
+    // below. Its earlier request to keep the data (commitDataRequest) is not taken as an end: it also
+    // comes for a save in the middle of a session, and before a logout that the user may still cancel.
+    if (QCoreApplication* application = QCoreApplication::instance()) application->installEventFilter(this);
   }
 
   ~EndRequests() override {

@@ -110,10 +110,10 @@ class Runtime {
   // Runs the event loop until Quit, unless the run has already ended; returns the exit status.
   int RunEventLoop();
 
-  // From now on SIGTERM, SIGINT and SIGHUP, and the session manager's end of the session (its request to
-  // keep the data, and Qt's quit that ends the session), run the normal Quit with status 0 from the event
-  // loop, once no handler is running. The signal handler only writes a byte to a pipe that the event loop
-  // watches. Undone when the run is torn down; one run at a time.
+  // From now on SIGTERM, SIGINT and SIGHUP, and the end of the desktop session (the Quit event that Qt
+  // sends the application when the session manager ends it), run the normal Quit with status 0 from the
+  // event loop, once no handler is running. The signal handler only writes a byte to a pipe that the
+  // event loop watches. Undone when the run is torn down; one run at a time.
   void QuitOnEndRequests();
 
   // Marks the run as failed: the exit status becomes 1 even when quitting had already begun.
