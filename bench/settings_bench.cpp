@@ -1,4 +1,5 @@
-// Loading and saving the full settings table, as ratios against plain Qt file I/O of the same bytes.
+// Loading and saving the full settings table, and loading a file near the size cap, as ratios against plain
+// Qt file I/O of the same bytes.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -9,10 +10,9 @@
 
 #include "platform/core/folder_item.h"
 #include "platform/core/program_context.h"
+#include "ratio_reporter.h"
 #include "settings/bdictionary.h"
 #include "settings/bprefs.h"
-
-#include "ratio_reporter.h"
 
 namespace {
 
@@ -122,6 +122,46 @@ void BM_QFileRead(benchmark::State& state) {
   }
 }
 
+// A file near the size cap with as many entries as the loader takes: long mixed-case keys alike up to their
+// last characters, the hardest case for the key compare, and long text values.
+std::string LargeFile() {
+  auto table = std::make_shared<platform::Dictionary>();
+  const std::string prefix(4000, 'K');
+  for (int i = 0; i < cyclora::BDictionary::kMaxEntries; ++i) {
+    table->SetValue(prefix + "ey " + std::to_string(i), std::string(4100, 'v'));
+  }
+  return *cyclora::BPrefs::SaveToBytes(table);
+}
+
+void PutFile(const QTemporaryDir& folder, const QString& name, const std::string& bytes) {
+  QFile file(folder.filePath(name));
+  file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+  file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+void BM_Load1MiB(benchmark::State& state) {
+  const QTemporaryDir folder;
+  const std::string bytes = LargeFile();
+  PutFile(folder, cyclora::BPrefs::kFileName, bytes);
+  for (auto _ : state) {
+    const auto run = NewRun(folder);
+    cyclora::BPrefs::InitPrefs();
+    if (cyclora::BPrefs::mPrefs()->Count() != cyclora::BDictionary::kMaxEntries)
+      state.SkipWithError("unread");
+  }
+  state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+
+void BM_QFileRead1MiB(benchmark::State& state) {
+  const QTemporaryDir folder;
+  PutFile(folder, "reference", LargeFile());
+  for (auto _ : state) {
+    QFile file(folder.filePath("reference"));
+    file.open(QIODevice::ReadOnly);
+    benchmark::DoNotOptimize(file.readAll());
+  }
+}
+
 BENCHMARK(BM_Save);
 BENCHMARK(BM_Load);
 BENCHMARK(BM_SaveToBytes);
@@ -129,13 +169,20 @@ BENCHMARK(BM_LoadFromBytes);
 BENCHMARK(BM_QSaveFileWrite);
 BENCHMARK(BM_QFileWrite);
 BENCHMARK(BM_QFileRead);
+BENCHMARK(BM_Load1MiB);
+BENCHMARK(BM_QFileRead1MiB);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter({{"BM_Save", "BM_QSaveFileWrite"}, {"BM_Save", "BM_QFileWrite"}, {"BM_Load", "BM_QFileRead"}, {"BM_SaveToBytes", "BM_QFileWrite"}, {"BM_LoadFromBytes", "BM_QFileRead"}});
+  RatioReporter reporter({{"BM_Save", "BM_QSaveFileWrite"},
+                          {"BM_Save", "BM_QFileWrite"},
+                          {"BM_Load", "BM_QFileRead"},
+                          {"BM_SaveToBytes", "BM_QFileWrite"},
+                          {"BM_LoadFromBytes", "BM_QFileRead"},
+                          {"BM_Load1MiB", "BM_QFileRead1MiB"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatios();
   benchmark::Shutdown();

@@ -211,5 +211,9 @@
         <source>Textos.kAppAboutBoxDescription</source>
         <translation>La primera calculadora de ovulación&#13;Diseñada para Mac</translation>
     </message>
+    <message>
+        <source>Textos.kSettingsNotSaved</source>
+        <translation>No se pudieron guardar sus ajustes en “%1”: %2. Se conserva el archivo de ajustes anterior.</translation>
+    </message>
 </context>
 </TS>

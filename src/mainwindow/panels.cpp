@@ -6,7 +6,7 @@
 
 #include "mainwindow/layout/main_window.h"
 #include "mainwindow/main_controls_switch.h"
-#include "mainwindow/stored_settings.h"
+#include "settings/stored_value.h"
 #include "windows/preferences.h"
 
 namespace cyclora {
@@ -46,7 +46,7 @@ void main::PushButton5_Action(platform::PushButton&) {
     Module1::botonesmain(true);
   }
   // The stored cycle length comes back, whatever the field shows now.
-  if (const std::optional<std::string> stored = StoredSettings::Text("durciclo"))
+  if (const std::optional<std::string> stored = StoredValue::Text("durciclo"))
     Get<platform::TextField>("durciclo").SetText(*stored);
 }
 

@@ -9,11 +9,11 @@
 #include "mainwindow/calendar/month_grid.h"
 #include "mainwindow/layout/main_window.h"
 #include "mainwindow/main_controls_switch.h"
-#include "mainwindow/stored_settings.h"
 #include "platform/core/color.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/lists.h"
 #include "settings/bprefs.h"
+#include "settings/stored_value.h"
 #include "shell/way_out.h"
 #include "windows/preferences.h"
 
@@ -21,27 +21,33 @@ namespace cyclora {
 namespace {
 
 void TakeText(const main& window, const char* key) {
-  if (const std::optional<std::string> stored = StoredSettings::Text(key))
+  if (const std::optional<std::string> stored = StoredValue::Text(key))
     window.Get<platform::TextField>(key).SetText(*stored);
 }
 
 void TakeGoal(const main& window, const char* key) {
-  if (const std::optional<bool> stored = StoredSettings::Boolean(key))
+  if (const std::optional<bool> stored = StoredValue::Boolean(key))
     window.Get<platform::RadioButton>(key).SetValue(*stored);
 }
 
 // The preferences window is made at its first use here; its own Open runs before the value is set.
 void TakeBox(const char* box, const char* key) {
-  if (const std::optional<bool> stored = StoredSettings::Boolean(key))
+  if (const std::optional<bool> stored = StoredValue::Boolean(key))
     preferences::preferences_().Get<platform::CheckBox>(box).SetValue(*stored);
 }
 
-// An index that the list does not have is ignored, as is a value of another kind.
+// An index that the list does not have is ignored. A value of another kind is ignored too, and the list's
+// own index takes its place: only the preferences window's Ok writes these keys, so the way out would
+// otherwise keep the bad value.
 void TakeListIndex(const char* key) {
-  const std::optional<int> stored = StoredSettings::Integer(key);
-  if (!stored) return;
+  const std::optional<int> stored = StoredValue::Integer(key);
+  if (!stored && !BPrefs::HasKey(key)) return;
   auto& list = preferences::preferences_().Get<platform::PopupMenu>(key);
-  if (*stored >= 0 && *stored < list.ListCount()) list.SetListIndex(*stored);
+  if (!stored) {
+    StoredValue::ReplaceOtherKind(key, list.ListIndex());
+  } else if (*stored >= 0 && *stored < list.ListCount()) {
+    list.SetListIndex(*stored);
+  }
 }
 
 void Place(const main& window, const char* name, int top, int left) {
@@ -73,7 +79,7 @@ void PlaceQuickStart(const main& window) {
 // selected date stays the moment of opening. The field shows that day.
 void ShowDateOfLastMenstruation(const main& window) {
   platform::Date shown;
-  const std::optional<std::string> stored = StoredSettings::Text("fechamens1");
+  const std::optional<std::string> stored = StoredValue::Text("fechamens1");
   if (const std::optional<platform::Date> day = stored ? calendar::TypedDate(*stored) : std::nullopt) {
     shown =
         platform::Date(day->Year(), day->Month(), day->Day(), shown.Hour(), shown.Minute(), shown.Second());
@@ -99,7 +105,7 @@ void main::Event_Open() {
   TakeText(*this, "durciclo");
   TakeText(*this, "luteo");
   for (const char* goal : {"rbevitar", "rbconcebir", "rbnino", "rbnina"}) TakeGoal(*this, goal);
-  const std::optional<bool> disclaimer = StoredSettings::Boolean("disclaimer");
+  const std::optional<bool> disclaimer = StoredValue::Boolean("disclaimer");
   if (disclaimer) Get<platform::CheckBox>("CheckBox1").SetValue(*disclaimer);
   TakeBox("CheckBox1", "disclaimer");
   TakeBox("CheckBox2", "helptip");

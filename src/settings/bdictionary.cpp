@@ -178,7 +178,8 @@ DictionaryPtr ReadDictionary(const MemoryBlock& record, Budget& budget) {
       const Variant item = ReadValue(BigEndianCopy(record, bounds[k], bounds[k + 1] - bounds[k]), budget);
       if (k % 2 == 0) {
         key = item;
-      } else if (KeyEquals(key, key)) {  // an entry under a NaN key could never be looked up or saved
+      } else if (key.Type() == Variant::Kind::String || KeyEquals(key, key)) {
+        // An entry under a NaN key could never be looked up or saved; a text always equals itself.
         table->SetValue(key, item);
       }
     }

@@ -27,9 +27,9 @@ namespace cyclora::BDictionary {
 // which also stops a table that contains itself.
 inline constexpr int kMaxDepth = 32;
 // All the tables of one record together hold at most this many entries (the settings table has fourteen).
-// Building a table compares each new key with every key before it, folding letter case, so this cap and
-// the file-size cap bound the time a hostile file can take to load (under 0.1 s at worst, where 1024
-// entries in a 1 MiB file took 7 s).
+// Building a table compares each new key with every key before it (by the hash of its folded text first),
+// so this cap and the file-size cap bound the time a hostile file can take to load: a few milliseconds for
+// a file at the size cap with this many long keys alike up to their last characters.
 inline constexpr int kMaxEntries = 128;
 
 inline constexpr int kTagInteger = 2;

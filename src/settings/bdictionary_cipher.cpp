@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "platform/core/md5.h"
 #include "platform/core/text.h"
 #include "settings/bdictionary.h"
@@ -15,14 +17,18 @@ constexpr char kThirdText[] = "cyclora:third";
 platform::MemoryBlockPtr Walk(const platform::MemoryBlockPtr& data, const std::string& pass, bool encipher) {
   if (!data) return data;
   const std::string key = EncryptionKey(pass)->ToBytes();
+  // What each key byte adds, modulo 256: itself, or its negative where it subtracts.
+  std::vector<unsigned char> step(key.size());
+  for (std::size_t k = 0; k < key.size(); ++k) {
+    const auto keyByte = static_cast<unsigned char>(key[k]);
+    const bool add = (keyByte % 2 == 1) == encipher;
+    step[k] = static_cast<unsigned char>(add ? keyByte : 256 - keyByte);
+  }
   std::string bytes = data->ToBytes();
   std::size_t k = 0;
   for (char& byte : bytes) {
-    if (k == key.size()) k = 0;
-    const auto keyByte = static_cast<unsigned char>(key[k++]);
-    const bool add = (keyByte % 2 == 1) == encipher;
-    const auto plain = static_cast<unsigned char>(byte);
-    byte = static_cast<char>(add ? plain + keyByte : plain - keyByte);  // modulo 256
+    if (k == step.size()) k = 0;
+    byte = static_cast<char>(static_cast<unsigned char>(byte) + step[k++]);  // modulo 256
   }
   data->SetBytes(0, bytes);
   return data;

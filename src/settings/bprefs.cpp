@@ -48,26 +48,30 @@ platform::DictionaryPtr TableOf(const FileParts& file) {
   return table ? table : EmptyTable();
 }
 
+// The whole file through the one parser of LoadFromBytes. Only a regular file is opened, so a pipe, a
+// device or a folder at the path reads as a first run without blocking.
 platform::DictionaryPtr ReadFile(const platform::FolderItemPtr& file) {
-  if (!file || !file->Exists()) return EmptyTable();
-  const platform::BinaryStreamPtr stream = file->OpenAsBinaryFile(false);
+  const platform::BinaryStreamPtr stream = file ? file->OpenAsBinaryFile(false) : nullptr;
   if (!stream) return EmptyTable();
-  stream->SetLittleEndian(false);
-  const std::int64_t length = stream->Length();
-  if (length > kMaxFileSize) return EmptyTable();
-  FileParts parts;
-  parts.magic = stream->Read(static_cast<std::int64_t>(kMagic.size()));
-  parts.version = stream->ReadShort();
-  parts.flag = stream->ReadByte();
-  parts.payload = stream->Read(length - kHeaderSize);
+  // A byte beyond the cap is enough to refuse a file that grows while it is read.
+  const std::string bytes = stream->Length() > kMaxFileSize ? std::string() : stream->Read(kMaxFileSize + 1);
   stream->Close();
-  return TableOf(parts);
+  return LoadFromBytes(bytes);
 }
 
-// The table's record, enciphered; none when it cannot be written or its file would be too large to load.
-platform::MemoryBlockPtr EncipheredRecord(const platform::DictionaryPtr& table) {
+// The table's record, enciphered; nil with the reason, in words, when it cannot be written or its file
+// would be too large to load again.
+platform::MemoryBlockPtr EncipheredRecord(const platform::DictionaryPtr& table, std::string& failure) {
   const platform::MemoryBlockPtr record = BDictionary::Convert(table);
-  if (!record || kHeaderSize + record->Size() > kMaxFileSize) return nullptr;
+  if (!record) {
+    failure = "they hold a value that the settings file cannot store";
+    return nullptr;
+  }
+  if (kHeaderSize + record->Size() > kMaxFileSize) {
+    failure = "they would take " + platform::Str(kHeaderSize + record->Size()) +
+              " bytes, and a settings file holds at most " + platform::Str(kMaxFileSize);
+    return nullptr;
+  }
   return BDictionary::Encrypt(record, GenerateKey());
 }
 
@@ -88,8 +92,9 @@ bool HasKey(const platform::Variant& key) {
 void Save() {
   const platform::FolderItemPtr file = PrefsFile();
   SetValue("app_vers", AppVersionCode());
-  const platform::MemoryBlockPtr record = EncipheredRecord(Table());
-  if (!record) return;
+  std::string failure;
+  const platform::MemoryBlockPtr record = EncipheredRecord(Table(), failure);
+  if (!record) throw platform::IOException("The settings cannot be saved: " + failure + ".");
   if (!file) throw platform::IOException("The settings cannot be saved: there is no preferences folder.");
   const platform::BinaryStreamPtr stream = file->CreateBinaryFile("????");
   stream->SetLittleEndian(false);
@@ -147,7 +152,8 @@ platform::DictionaryPtr LoadFromBytes(std::string_view fileBytes) {
 }
 
 std::optional<std::string> SaveToBytes(const platform::DictionaryPtr& table) {
-  const platform::MemoryBlockPtr record = EncipheredRecord(table);
+  std::string failure;
+  const platform::MemoryBlockPtr record = EncipheredRecord(table, failure);
   if (!record) return std::nullopt;
   const auto header = std::make_shared<platform::MemoryBlock>(kHeaderSize);
   header->SetLittleEndian(false);

@@ -16,14 +16,15 @@
 // byte (&h80: the payload is enciphered, anything else: plain) and the payload, the table's dictionary record
 // (see BDictionary), to the end of the file.
 //
-// Loading never fails: a missing file, one that cannot be opened or read as a table, or one larger than
-// kMaxFileSize gives the empty table, as on a first run. Nothing read from the file is ever logged or shown.
+// Loading never fails and never blocks: a missing file, anything at the path but a regular file or a link to
+// one, a file that cannot be opened or read as a table, or one larger than kMaxFileSize gives the empty
+// table, as on a first run. Nothing read from the file is ever logged or shown.
 namespace cyclora::BPrefs {
 
 inline constexpr char kFileName[] = "com.tenbex Prefs";
-// Larger files are not read, and a table whose file would be larger is not written. A full table takes
-// less than 1 KiB; see BDictionary::kMaxEntries for why the cap is not larger.
-inline constexpr std::int64_t kMaxFileSize = std::int64_t{64} << 10;
+// Larger files are not read, and a table whose file would be larger cannot be saved. The three text fields
+// at their 32,767 characters take at most about 300 KB; the cap stays well above that.
+inline constexpr std::int64_t kMaxFileSize = std::int64_t{1} << 20;
 
 // The value stored under the key; KeyNotFoundException when none is.
 platform::Variant Value(const platform::Variant& key);
@@ -32,9 +33,11 @@ void SetValue(const platform::Variant& key, platform::Variant value);
 bool HasKey(const platform::Variant& key);
 
 // Stores AppVersionCode under "app_vers" and replaces the settings file with the whole table; the new file
-// takes the old one's place only once it is complete. A table holding a value the format cannot hold, or too
-// large for the loader, leaves the file untouched. IOException when the file cannot be written (the old file
-// then stays as it was). A table never loaded is loaded first, so a save never empties the file unread.
+// takes the old one's place only once it is complete. IOException, with the reason in words, whenever the
+// file is not written, and the old file then stays as it was: a table holding a value the format cannot
+// hold or too large for the loader, no preferences folder, anything but a regular file (or a link to one) at
+// the path, or a file that cannot be written. Through a link, the link stays and its target is replaced. A
+// table never loaded is loaded first, so a save never empties the file unread.
 void Save();
 
 // Loads the table unless it exists.

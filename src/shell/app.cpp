@@ -2,6 +2,7 @@
 
 #include "platform/core/dialogs.h"
 #include "settings/bprefs.h"
+#include "settings/stored_value.h"
 #include "shell/menu_bars.h"
 #include "shell/secondary_windows.h"
 #include "shell/update_check.h"
@@ -15,7 +16,8 @@ void App::Event_Open() {
   Module1::ckupmenu() = 0;
   // Stored before the main window exists: its Open event shows the disclaimer from it, and its Close
   // event stores the panel's check box back, which would otherwise turn a first run's value to False.
-  if (!BPrefs::HasKey("disclaimer")) BPrefs::SetValue("disclaimer", true);
+  // A value of another kind counts as none.
+  if (!StoredValue::Boolean("disclaimer")) BPrefs::SetValue("disclaimer", true);
 }
 
 void App::Event_Close() {

@@ -4,7 +4,7 @@
 #include "platform/core/dialogs.h"
 #include "platform/core/folder_item.h"
 #include "platform/core/program_context.h"
-#include "settings/bprefs.h"
+#include "settings/stored_value.h"
 #include "shell/app.h"
 
 namespace cyclora {
@@ -19,9 +19,9 @@ UpdateGlobals& Globals() {
   return platform::ProgramGlobal<UpdateGlobals>();
 }
 
-// A missing "ckupdt" counts as True; the setting is read only when it is stored.
+// A missing "ckupdt", or one of another kind, counts as True.
 bool Wanted() {
-  return !BPrefs::HasKey("ckupdt") || BPrefs::Value("ckupdt").BooleanValue() || Module1::ckupmenu() == 1;
+  return StoredValue::Boolean("ckupdt").value_or(true) || Module1::ckupmenu() == 1;
 }
 
 platform::FolderItemPtr FrameworkFolder() {

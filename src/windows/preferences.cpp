@@ -1,15 +1,17 @@
 #include "windows/preferences.h"
 
+#include <optional>
+
 #include "mainwindow/layout/main_window.h"
 #include "mainwindow/main_controls_switch.h"
 #include "platform/core/color.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/program_context.h"
 #include "platform/core/text.h"
-#include "platform/core/variant.h"
 #include "platform/widgets/lists.h"
 #include "platform/widgets/text_field.h"
 #include "settings/bprefs.h"
+#include "settings/stored_value.h"
 #include "shell/menu_bars.h"
 #include "shell/pictures.h"
 #include "shell/texts/textos.h"
@@ -17,11 +19,14 @@
 namespace cyclora {
 namespace {
 
-// A Boolean stored under the key; a missing key or a value of another kind leaves the box as it is.
+// A Boolean stored under the key; a missing key or a value of another kind leaves the box as it is. The
+// box's value takes the place of a value of another kind, so that the way out leaves a sound file.
 void TakeStored(platform::CheckBox& box, const char* key) {
-  if (!BPrefs::HasKey(key)) return;
-  const platform::Variant value = BPrefs::Value(key);
-  if (value.Type() == platform::Variant::Kind::Boolean) box.SetValue(value.BooleanValue());
+  if (const std::optional<bool> stored = StoredValue::Boolean(key)) {
+    box.SetValue(*stored);
+  } else {
+    StoredValue::ReplaceOtherKind(key, box.Value());
+  }
 }
 
 // The lengths first to last, in increasing order.

@@ -11,6 +11,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/program_context.h"
 #include "platform/testing/fakes.h"
+#include "special_files.h"
 
 namespace platform {
 namespace {
@@ -154,6 +155,64 @@ TEST_F(FolderItemTest, AFileThatCannotBeCreatedRaisesIOExceptionAndLosesNothing)
   EXPECT_EQ(ReadAll(*File("plain")), "old");
   EXPECT_EQ(ReadAll(*File("folder")->Child("kept")), "kept");
   EXPECT_EQ(Entries(*Folder()), (QStringList{"folder", "plain"}));
+}
+
+// A pipe must not hang the open, and a device must never be opened or replaced by a file; links to such
+// nodes stand for them.
+TEST_F(FolderItemTest, NothingButARegularFileIsOpenedOrReplaced) {
+  const struct {
+    const char* name;
+    void (*make)(const std::string& path);
+    const char* type;
+    const char* why;
+  } cases[] = {
+      {"folder", testing::MakeFolder, "folder", "it is a folder"},
+      {"fifo", testing::MakeFifo, "fifo", "it is a named pipe"},
+      {"socket", testing::MakeSocket, "socket", "it is a socket"},
+      {"link to fifo", [](const std::string& path) { testing::MakeLink("fifo", path); }, "link to fifo",
+       "it is a link to a named pipe"},
+      {"link to socket", [](const std::string& path) { testing::MakeLink("socket", path); }, "link to socket",
+       "it is a link to a socket"},
+      {"link to folder", [](const std::string& path) { testing::MakeLink("folder", path); }, "link to folder",
+       "it is a link to a folder"},
+      {"link to nothing", [](const std::string& path) { testing::MakeLink("missing", path); },
+       "link to nothing", "it is a link to nothing"},
+  };
+  for (const auto& c : cases) c.make(File(c.name)->NativePath());
+  const QStringList before = Entries(*Folder());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const FolderItemPtr item = File(c.name);
+    for (const bool write : {false, true}) {
+      auto opened = testing::Promptly([item, write] { return item->OpenAsBinaryFile(write); });
+      ASSERT_TRUE(opened.has_value()) << "the open blocked";
+      EXPECT_EQ(opened->get(), nullptr);
+    }
+    try {
+      item->CreateBinaryFile("????");
+      ADD_FAILURE() << "a replacement was created";
+    } catch (const IOException& e) {
+      EXPECT_EQ(e.Message(), "Cannot replace " + item->NativePath() + ": " + c.why + ", not a regular file.");
+    }
+    EXPECT_EQ(testing::NodeType(item->NativePath()), c.type);
+  }
+  EXPECT_EQ(Entries(*Folder()), before) << "nothing was replaced or left behind";
+}
+
+TEST_F(FolderItemTest, ThroughALinkTheTargetIsReadAndReplacedAndTheLinkStays) {
+  ASSERT_TRUE(File("elsewhere")->CreateAsFolder());
+  const FolderItemPtr target = File("elsewhere")->Child("target");
+  WriteAll(*target, "old");
+  testing::MakeLink(target->NativePath(), File("link")->NativePath());
+  EXPECT_EQ(File("link")->OpenAsBinaryFile()->Read(100), "old");
+  BinaryStreamPtr stream = File("link")->CreateBinaryFile("????");
+  stream->Write("new");
+  stream->Close();
+  EXPECT_EQ(testing::NodeType(File("link")->NativePath()), "link to file");
+  EXPECT_EQ(ReadAll(*target), "new");
+  EXPECT_EQ(Mode(*target), 0600u);
+  EXPECT_EQ(Entries(*Folder()), (QStringList{"elsewhere", "link"}));
+  EXPECT_EQ(Entries(*File("elsewhere")), QStringList{"target"});
 }
 
 TEST_F(FolderItemTest, ACommitThatFailsRaisesIOExceptionAndLeavesWhatWasThere) {

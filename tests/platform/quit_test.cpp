@@ -1,4 +1,13 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEvent>
+#include <QEventLoop>
+#include <csignal>
+#include <functional>
+#include <utility>
 
 #include "platform/core/exceptions.h"
 #include "platform/testing/test_runtime.h"
@@ -102,6 +111,54 @@ TEST(Quit, AutoQuitEndsTheRunWhenTheLastWindowCloses) {
     EXPECT_EQ(run.GetRuntime().HasEnded(), autoQuit);
     EXPECT_EQ(Log().entries.back(), autoQuit ? "app Close" : "Close prefs");
   }
+}
+
+// Lets the event loop run until the run has ended, for a few seconds at most.
+void RunUntilEnded(testing::TestRuntime& run) {
+  QDeadlineTimer deadline(5000);
+  while (!run.GetRuntime().HasEnded() && !deadline.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+  }
+  run.Drain();
+}
+
+// A termination signal, or the end of the desktop session, takes the way of Quit: the same Close events
+// in the same order, status 0. The signal handler itself does nothing but wake the event loop.
+TEST(Quit, EndRequestsRunTheNormalQuitFromTheEventLoop) {
+  const std::pair<const char*, std::function<void()>> requests[] = {
+      {"SIGTERM", [] { raise(SIGTERM); }},
+      {"SIGINT", [] { raise(SIGINT); }},
+      {"SIGHUP", [] { kill(getpid(), SIGHUP); }},
+      {"the session's end",
+       [] { QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Quit)); }},
+  };
+  for (const auto& [what, request] : requests) {
+    testing::TestRuntime run;
+    run.Start(StartThree);
+    run.GetRuntime().QuitOnEndRequests();
+    request();
+    EXPECT_TRUE(Log().entries.empty()) << what << ": nothing runs inside the signal handler";
+    EXPECT_FALSE(run.GetRuntime().HasEnded()) << what;
+    RunUntilEnded(run);
+    EXPECT_EQ(Log().entries, kQuitOrder) << what;
+    EXPECT_TRUE(run.GetRuntime().HasEnded()) << what;
+    EXPECT_EQ(run.GetRuntime().ExitStatus(), 0) << what;
+  }
+}
+
+// A request that comes while a handler runs (one waiting in a message box) waits for it to return.
+TEST(Quit, AnEndRequestInsideAHandlerWaitsForIt) {
+  testing::TestRuntime run;
+  run.Start(StartThree);
+  run.GetRuntime().QuitOnEndRequests();
+  run.GetDispatcher().Deliver([&run] {
+    raise(SIGTERM);
+    QDeadlineTimer deadline(200);
+    while (!deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(run.GetRuntime().IsQuitting()) << "not inside the running handler";
+  });
+  RunUntilEnded(run);
+  EXPECT_EQ(Log().entries, kQuitOrder);
 }
 
 class FailingPrefsWindow : public Window {

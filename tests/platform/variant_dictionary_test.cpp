@@ -132,6 +132,9 @@ TEST(Variant, KeyEqualityIsSameKindAndValue) {
       {"\xC3\x89t\xC3\xA9", "\xC3\xA9T\xC3\x89", true},
       {"luteo", "luteo ", false},
       {DefineEncoding("\xE9", Encodings::ISOLatin1()), "\xC3\x89", true},
+      {"K", "\xE2\x84\xAA", true},  // the Kelvin sign folds to an ASCII letter
+      {DefineEncoding("\xFF", std::nullopt), DefineEncoding("\xFF", std::nullopt), true},
+      {DefineEncoding("\xFF", std::nullopt), "\xC3\xBF", false},
       {1, 1, true},
       {1, std::int64_t{1}, false},
       {1, 1.0, false},
@@ -148,6 +151,12 @@ TEST(Variant, KeyEqualityIsSameKindAndValue) {
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     EXPECT_EQ(KeyEquals(cases[i].left, cases[i].right), cases[i].equal) << "case " << i;
+    // A dictionary finds a key exactly when the keys are equal, however it compares them.
+    Dictionary d;
+    d.SetValue(cases[i].left, 1);
+    EXPECT_EQ(d.HasKey(cases[i].right), cases[i].equal) << "case " << i;
+    d.SetValue(cases[i].right, 2);
+    EXPECT_EQ(d.Count(), cases[i].equal ? 1 : 2) << "case " << i;
   }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
-#include <utility>
+#include <string>
 #include <vector>
 
 #include "platform/core/object.h"
@@ -9,7 +10,8 @@
 
 namespace platform {
 
-// Key/value pairs in insertion order; keys compare with KeyEquals (texts ignoring letter case).
+// Key/value pairs in insertion order; keys compare with KeyEquals (texts ignoring letter case). A text key is
+// case-folded once, when it is stored, so a lookup folds only the key it looks for.
 class Dictionary : public Object {
  public:
   // KeyNotFoundException when no value is stored under the key.
@@ -26,8 +28,19 @@ class Dictionary : public Object {
   void Clear() { entries_.clear(); }
 
  private:
-  using Entry = std::pair<Variant, Variant>;
-  std::vector<Entry>::const_iterator Find(const Variant& key) const;
+  // A text key's folded characters and their hash (which rules out most unequal keys at once); empty and 0
+  // for any other kind, which KeyEquals compares.
+  struct FoldedKey {
+    std::u32string codes;
+    std::size_t hash = 0;
+  };
+  struct Entry {
+    Variant key;
+    Variant value;
+    FoldedKey folded;
+  };
+  static FoldedKey Fold(const Variant& key);
+  std::vector<Entry>::const_iterator Find(const Variant& key, const FoldedKey& folded) const;
 
   std::vector<Entry> entries_;
 };

@@ -1,5 +1,9 @@
 #include "platform/core/folder_item.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +25,25 @@ QString Q(const std::string& text) {
 
 bool IsOneComponent(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+}
+
+std::string KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a named pipe";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  return "a special file";
+}
+
+// Why the item at the path is no regular file to replace, in words; empty for a regular file, a link to one,
+// and a path with nothing there (or none that can be looked at: creating the file then fails on its own).
+std::string NotARegularFile(const std::string& path) {
+  struct stat node {};
+  if (lstat(path.c_str(), &node) != 0 || S_ISREG(node.st_mode)) return {};
+  if (!S_ISLNK(node.st_mode)) return "it is " + KindOf(node.st_mode);
+  struct stat target {};
+  if (stat(path.c_str(), &target) != 0) return "it is a link to nothing";
+  return S_ISREG(target.st_mode) ? std::string() : "it is a link to " + KindOf(target.st_mode);
 }
 
 }  // namespace
@@ -71,15 +94,32 @@ bool FolderItem::CreateAsFolder() const {
 }
 
 BinaryStreamPtr FolderItem::OpenAsBinaryFile(bool write) const {
-  QFileInfo info(Q(path_));
-  if (!info.exists() || info.isDir()) return nullptr;
+  // Nothing but a regular file is opened: opening a device can act on it, and reading a pipe can block.
+  struct stat node {};
+  if (stat(path_.c_str(), &node) != 0 || !S_ISREG(node.st_mode)) return nullptr;
+  // Non-blocking and checked again once open, in case a pipe took the file's place in between.
+  const int fd = ::open(path_.c_str(), (write ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  const int flags = fcntl(fd, F_GETFL);
+  if (fstat(fd, &node) != 0 || !S_ISREG(node.st_mode) || flags < 0 ||
+      fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    ::close(fd);
+    return nullptr;
+  }
   auto file = std::make_unique<QFile>(Q(path_));
-  if (!file->open(write ? QIODevice::ReadWrite : QIODevice::ReadOnly)) return nullptr;
+  if (!file->open(fd, write ? QIODevice::ReadWrite : QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return nullptr;
+  }
   return std::make_shared<BinaryStream>(std::move(file));
 }
 
 BinaryStreamPtr FolderItem::CreateBinaryFile(const std::string& /*fileType*/) const {
-  auto file = std::make_unique<QSaveFile>(Q(path_));
+  // Only a regular file is ever replaced; through a link, its target is, and the link stays.
+  const std::string why = NotARegularFile(path_);
+  if (!why.empty()) throw IOException("Cannot replace " + path_ + ": " + why + ", not a regular file.");
+  const QFileInfo info(Q(path_));
+  auto file = std::make_unique<QSaveFile>(info.isSymLink() ? info.canonicalFilePath() : Q(path_));
   // Health data: the replacement is owner-only whatever the old file allowed.
   if (!file->open(QIODevice::WriteOnly) || !file->setPermissions(kOwnerOnlyFile)) {
     throw IOException("Cannot create " + path_ + ": " + file->errorString().toStdString());

@@ -34,10 +34,14 @@ class FolderItem : public Object {
   bool CreateAsFolder() const;
 
   // A stream on the existing file (read only, or read and write in place), nil when it cannot be opened.
+  // Only a regular file, or a link to one, is opened: a folder, pipe, socket or device gives nil at once,
+  // without ever blocking.
   BinaryStreamPtr OpenAsBinaryFile(bool write = false) const;
   // A stream that writes a complete replacement of the file, owner-only (0600). The replacement takes the
   // file's place only at BinaryStream::Close; a stream dropped without Close leaves the old file untouched.
-  // The file type is accepted and ignored. IOException when the file cannot be created.
+  // Through a link to a regular file the target is replaced and the link stays. The file type is accepted
+  // and ignored. IOException when the file cannot be created, and when something other than a regular
+  // file or a link to one is at the path (which is then left as it is).
   BinaryStreamPtr CreateBinaryFile(const std::string& fileType) const;
 
   // The saved reference: the absolute path in UTF-8, and back (nil for anything but an absolute path).

@@ -336,7 +336,24 @@ std::string Lowercase(std::string_view s) {
 }
 
 bool TextEquals(std::string_view a, std::string_view b) {
-  return Fold(a).codes == Fold(b).codes;
+  return CaseFolded(a) == CaseFolded(b);
+}
+
+std::u32string CaseFolded(std::string_view s) {
+  std::u32string codes;
+  codes.reserve(s.size());
+  for (std::size_t i = 0; i < s.size();) {
+    const auto byte = static_cast<unsigned char>(s[i]);
+    if (byte < 0x80) {  // ASCII folds to lower case; most keys are ASCII
+      codes.push_back(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte);
+      ++i;
+      continue;
+    }
+    const Char c = DecodeAt(s, i);
+    codes.push_back(IsStray(c.code) ? c.code : QChar::toCaseFolded(c.code));
+    i += c.size;
+  }
+  return codes;
 }
 
 double Val(std::string_view s) {

@@ -50,6 +50,8 @@ std::string Trim(std::string_view s);
 std::string Uppercase(std::string_view s);
 std::string Lowercase(std::string_view s);
 bool TextEquals(std::string_view a, std::string_view b);
+// The characters with letter case folded: two texts are TextEquals exactly when these are equal.
+std::u32string CaseFolded(std::string_view s);
 
 // The number the text begins with: blanks skipped, optional sign, digits, fraction, exponent; or "&h" and
 // hexadecimal digits up to the first other character. No number gives 0. A number too large for a double

@@ -16,6 +16,7 @@ class QEventLoop;
 namespace platform {
 
 class Application;
+class EndRequests;
 class Runtime;
 class Window;
 
@@ -109,6 +110,12 @@ class Runtime {
   // Runs the event loop until Quit, unless the run has already ended; returns the exit status.
   int RunEventLoop();
 
+  // From now on SIGTERM, SIGINT and SIGHUP, and the end of the desktop session (the Quit event that Qt
+  // sends the application when the session manager ends it), run the normal Quit with status 0 from the
+  // event loop, once no handler is running. The signal handler only writes a byte to a pipe that the
+  // event loop watches. Undone when the run is torn down; one run at a time.
+  void QuitOnEndRequests();
+
   // Marks the run as failed: the exit status becomes 1 even when quitting had already begun.
   void MarkFailed();
 
@@ -121,6 +128,7 @@ class Runtime {
   Dispatcher dispatcher_;
   std::unique_ptr<Application> application_;
   std::vector<std::unique_ptr<Window>> windows_;
+  std::unique_ptr<EndRequests> endRequests_;
   QEventLoop* loop_ = nullptr;
   bool quitting_ = false;
   bool ended_ = false;

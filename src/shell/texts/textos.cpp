@@ -153,6 +153,11 @@ std::string k335() {
   return Localized("k335", "Ok");
 }
 
+std::string kSettingsNotSaved() {
+  return Localized("kSettingsNotSaved",
+                   "Your settings could not be saved to “%1”: %2. The previous settings file is kept.");
+}
+
 std::string k500() {
   return Localized("k500", "Help");
 }

@@ -56,6 +56,9 @@ std::string k333();
 std::string k334();
 std::string k335();
 
+// The way out: a settings file that could not be written; %1 is the file's path, %2 what failed.
+std::string kSettingsNotSaved();
+
 // Help window: title, comma-separated topics, close button.
 std::string k500();
 std::string k501();

@@ -65,7 +65,7 @@ inline std::string Box(const platform::Control& c) {
 
 // The settings file that the run left in its preferences folder.
 inline std::string SettingsFileBytes(TestRuntime& run) {
-  return run.Folders().Preferences()->Child(BPrefs::kFileName)->OpenAsBinaryFile()->Read(1 << 16);
+  return run.Folders().Preferences()->Child(BPrefs::kFileName)->OpenAsBinaryFile()->Read(BPrefs::kMaxFileSize);
 }
 
 inline platform::DictionaryPtr SavedSettings(TestRuntime& run) {

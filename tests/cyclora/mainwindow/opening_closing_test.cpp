@@ -172,11 +172,11 @@ TEST(MainWindowOpening, IgnoresStoredValuesOfAnotherKindOrOutOfTheList) {
     EXPECT_EQ(c.read(), c.expected) << c.what;
     EXPECT_TRUE(Main().Visible()) << c.what;
   }
-  // A disclaimer value that is no Boolean shows no panel.
+  // A disclaimer value that is no Boolean counts as none: the first start's value shows the panel.
   TestRuntime run;
   StartWith(run, {{"disclaimer", 1}});
-  EXPECT_FALSE(In("RoundRectangle4").IsShown());
-  EXPECT_TRUE(MainControlsAre(true));
+  EXPECT_TRUE(In("RoundRectangle4").IsShown());
+  EXPECT_TRUE(MainControlsAre(false));
 }
 
 // Closing stores all eight keys, whatever changed, and writes the file; the next start reads them all

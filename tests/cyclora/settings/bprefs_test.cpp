@@ -8,11 +8,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
+#include <functional>
 #include <memory>
 
 #include "cyclora/settings/settings_bytes.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/program_context.h"
+#include "platform/special_files.h"
 #include "platform/version_info.h"
 #include "settings/bdictionary.h"
 
@@ -66,7 +68,7 @@ class BPrefsTest : public ::testing::Test {
 
   QStringList FolderEntries() const {
     return QDir(QString::fromStdString(Path("prefs")))
-        .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+        .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System);
   }
 
   QTemporaryDir root_;
@@ -204,32 +206,115 @@ TEST_F(BPrefsTest, FilesBeyondTheSizeCapReadEmpty) {
   EXPECT_TRUE(BPrefs::HasKey("luteo"));
 }
 
-TEST_F(BPrefsTest, AFileThatIsAFolderReadsEmpty) {
-  QDir().mkdir(FilePath());
-  EXPECT_FALSE(BPrefs::HasKey("luteo"));
-  EXPECT_THROW(BPrefs::Save(), platform::IOException);
-  EXPECT_TRUE(QFileInfo(FilePath()).isDir());
+// A pipe at the path must not hang the start, and nothing but a regular file may be replaced by a save.
+TEST_F(BPrefsTest, AnythingButARegularFileAtThePathReadsAsAFirstRunAndIsNeverReplaced) {
+  const std::string path = FilePath().toStdString();
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    const char* type;
+    const char* why;
+  } cases[] = {
+      {"a folder", [&] { platform::testing::MakeFolder(path); }, "folder", "it is a folder"},
+      {"a named pipe", [&] { platform::testing::MakeFifo(path); }, "fifo", "it is a named pipe"},
+      {"a socket", [&] { platform::testing::MakeSocket(path); }, "socket", "it is a socket"},
+      {"a link to a named pipe",
+       [&] {
+         platform::testing::MakeFifo(Path("pipe"));
+         platform::testing::MakeLink(Path("pipe"), path);
+       },
+       "link to fifo", "it is a link to a named pipe"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QDir(root_.path()).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Path("prefs"))));
+    c.make();
+    Restart();
+    auto loaded = platform::testing::Promptly([] { return BPrefs::HasKey("luteo"); });
+    ASSERT_TRUE(loaded.has_value()) << "the load blocked";
+    EXPECT_FALSE(loaded->get());
+    EXPECT_EQ(BPrefs::mPrefs()->Count(), 0);
+    BPrefs::SetValue("luteo", "14");
+    try {
+      BPrefs::Save();
+      ADD_FAILURE() << "the save went through";
+    } catch (const platform::IOException& e) {
+      EXPECT_EQ(e.Message(), "Cannot replace " + path + ": " + c.why + ", not a regular file.");
+    }
+    EXPECT_EQ(platform::testing::NodeType(path), c.type);
+    EXPECT_EQ(FolderEntries(), QStringList{BPrefs::kFileName}) << "no replacement is left beside it";
+  }
 }
 
-TEST_F(BPrefsTest, ATableThatCannotBeWrittenLeavesTheOldFile) {
+// The link stays where the user put it; the file it leads to holds the settings.
+TEST_F(BPrefsTest, ALinkToARegularFileIsReadAndItsTargetRewritten) {
+  BPrefs::SetValue("luteo", "14");
+  BPrefs::Save();
+  ASSERT_TRUE(QDir(root_.path()).mkdir("elsewhere"));
+  const std::string target = Path("elsewhere/settings");
+  ASSERT_TRUE(QFile::rename(FilePath(), QString::fromStdString(target)));
+  platform::testing::MakeLink(target, FilePath().toStdString());
+  Restart();
+  EXPECT_EQ(BPrefs::Value("luteo").StringValue(), "14");
+  BPrefs::SetValue("luteo", "15");
+  BPrefs::Save();
+  EXPECT_EQ(platform::testing::NodeType(FilePath().toStdString()), "link to file");
+  EXPECT_EQ(FolderEntries(), QStringList{BPrefs::kFileName});
+  QFile file(QString::fromStdString(target));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(BPrefs::LoadFromBytes(file.readAll().toStdString())->Value("luteo").StringValue(), "15");
+  Restart();
+  EXPECT_EQ(BPrefs::Value("luteo").StringValue(), "15");
+}
+
+// A save that cannot write the table says why instead of returning as if it had.
+TEST_F(BPrefsTest, ATableThatCannotBeWrittenFailsTheSaveAndLeavesTheOldFile) {
   BPrefs::SetValue("luteo", "14");
   BPrefs::Save();
   const std::string before = FileBytes();
+  const std::string cannotStore =
+      "The settings cannot be saved: they hold a value that the settings file cannot store.";
   const struct {
     const char* what;
     Variant value;
+    std::string message;
   } cases[] = {
-      {"a 64-bit integer", Variant(std::int64_t{1})},
-      {"an empty value", Variant()},
-      {"a table too large to load again", Variant(std::string(BPrefs::kMaxFileSize, 'x'))},
+      {"a 64-bit integer", Variant(std::int64_t{1}), cannotStore},
+      {"an empty value", Variant(), cannotStore},
+      // The text, 9 header bytes, 26 of the table's tag and offsets and 54 of the other records.
+      {"a table too large to load again", Variant(std::string(BPrefs::kMaxFileSize, 'x')),
+       "The settings cannot be saved: they would take 1048665 bytes, and a settings file holds at most "
+       "1048576."},
   };
   for (const auto& c : cases) {
     BPrefs::SetValue("bad", c.value);
-    EXPECT_NO_THROW(BPrefs::Save()) << c.what;
+    try {
+      BPrefs::Save();
+      ADD_FAILURE() << c.what << ": the save returned";
+    } catch (const platform::IOException& e) {
+      EXPECT_EQ(e.Message(), c.message) << c.what;
+    }
     EXPECT_EQ(FileBytes(), before) << c.what;
     EXPECT_FALSE(BPrefs::SaveToBytes(BPrefs::mPrefs()).has_value()) << c.what;
   }
   EXPECT_EQ(BPrefs::Value("luteo").StringValue(), "14");
+}
+
+// The text fields hold up to 32,767 characters each; at three bytes a character they still save and load.
+TEST_F(BPrefsTest, TextFieldsAtTheirLimitRoundTrip) {
+  std::string full;
+  for (int i = 0; i < 32767; ++i) full += "\xE2\x82\xAC";  // the euro sign
+  StoreFullTable();
+  for (const char* key : {"durciclo", "luteo", "fechamens1"}) BPrefs::SetValue(key, full);
+  BPrefs::Save();
+  EXPECT_GT(FileBytes().size(), 3 * full.size());
+  Restart();
+  EXPECT_EQ(BPrefs::Value("durmens").IntegerValue(), 2);
+  for (const char* key : {"durciclo", "luteo", "fechamens1"}) {
+    EXPECT_EQ(BPrefs::Value(key).StringValue(), full) << key;
+  }
+  EXPECT_EQ(BPrefs::mPrefs()->Count(), 14);
 }
 
 TEST_F(BPrefsTest, WithoutAWritablePreferencesFolderSaveFails) {
@@ -277,6 +362,31 @@ TEST_F(BPrefsTest, ASaveThatBreaksOffKeepsThePreviousFile) {
   BPrefs::Save();
   Restart();
   EXPECT_EQ(BPrefs::Value("durciclo").StringValue().size(), 40000u);
+}
+
+// A file the program wrote with its default pass: every existing user's file depends on reading it so.
+TEST_F(BPrefsTest, AKnownFileLoadsToExactlyItsValues) {
+  QFile::remove(FilePath());
+  ASSERT_TRUE(QFile::copy(CYCLORA_SETTINGS_TEST_DATA "/known_answer.prefs", FilePath()));
+  Restart();
+  const struct {
+    const char* key;
+    Variant value;
+  } expected[] = {
+      {"disclaimer", false},     {"durmens", 4},        {"fertpre", 2},     {"fertpost", 1},
+      {"helptip", true},         {"ckupdt", false},     {"durciclo", "30"}, {"luteo", "13"},
+      {"rbevitar", false},       {"rbconcebir", true},  {"rbnino", false},  {"rbnina", false},
+      {"fechamens1", "11/5/26"}, {"app_vers", 8389376},
+  };
+  ASSERT_EQ(BPrefs::HasKey("luteo"), true) << "the file reads as a first run";
+  ASSERT_EQ(BPrefs::mPrefs()->Count(), static_cast<int>(std::size(expected)));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    const auto& e = expected[i];
+    EXPECT_EQ(BPrefs::mPrefs()->Key(static_cast<int>(i)).StringValue(), e.key) << "in the file's order";
+    const Variant value = BPrefs::Value(e.key);
+    ASSERT_EQ(value.Type(), e.value.Type()) << e.key;
+    EXPECT_EQ(value.StringValue(), e.value.StringValue()) << e.key;
+  }
 }
 
 TEST(BPrefsVersion, PacksTheFourNumbers) {

@@ -69,6 +69,13 @@ inline void PutSettings(TestRuntime& run,
   stream->Close();
 }
 
+// The table in the settings file left behind; empty when there is none.
+inline platform::DictionaryPtr SettingsLeftBehind(TestRuntime& run) {
+  const platform::BinaryStreamPtr stream =
+      run.Folders().Preferences()->Child(BPrefs::kFileName)->OpenAsBinaryFile();
+  return BPrefs::LoadFromBytes(stream ? stream->Read(stream->Length()) : std::string());
+}
+
 // The update framework's folder beside the executable.
 inline platform::FolderItemPtr FrameworkFolder(TestRuntime& run) {
   return run.Folders().Executable()->Parent()->Child("Sparkle.framework");

@@ -1,9 +1,8 @@
-#include "mainwindow/stored_settings.h"
+#include "settings/stored_value.h"
 
-#include "platform/core/variant.h"
 #include "settings/bprefs.h"
 
-namespace cyclora::StoredSettings {
+namespace cyclora::StoredValue {
 namespace {
 
 using Kind = platform::Variant::Kind;
@@ -35,4 +34,8 @@ std::optional<int> Integer(const char* key) {
   return value->IntegerValue();
 }
 
-}  // namespace cyclora::StoredSettings
+void ReplaceOtherKind(const char* key, const platform::Variant& sound) {
+  if (BPrefs::HasKey(key) && BPrefs::Value(key).Type() != sound.Type()) BPrefs::SetValue(key, sound);
+}
+
+}  // namespace cyclora::StoredValue
