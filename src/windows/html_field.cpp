@@ -4,6 +4,8 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "platform/core/text.h"
@@ -74,29 +76,194 @@ std::string RecordField(const std::string& record, int n) {
   return record.substr(at);
 }
 
+// Only a tab folds to a tab, so the fields are found byte for byte.
 int RecordNumber(const std::string& record, int n) {
-  return ToInt(Val(NthField(record, "\t", n)));
+  std::size_t at = 0;
+  for (int i = 1; i < n; ++i) {
+    at = record.find('\t', at);
+    if (at == std::string::npos) return 0;
+    ++at;
+  }
+  return ToInt(Val(std::string_view(record).substr(at, record.find('\t', at) - at)));
 }
 
 }  // namespace
+
+// The text of the tag loop, each character folded once. What precedes its first "<" is final; tags are
+// taken from the front, closing tags removed further on and image placeholders put in at the front. A
+// search moves over each character about once, so a page renders in time that grows with its length
+// (and with how deeply its elements nest).
+class HTMLField::LoopText {
+ public:
+  explicit LoopText(const std::string& text) : pool_(text) { Append(platform::FoldText(text), 0); }
+
+  // Characters of the final text: the position of the front, counted from 0.
+  int Done() const { return doneChars_; }
+
+  // Makes the next "<" the front; false when there is none.
+  bool ToNextTag() {
+    const std::size_t lt = FindCode('<', head_);
+    MoveToDone(lt);
+    return lt < chars_.size();
+  }
+
+  // Removes the tag at the front and gives its text between the marks; none when no ">" follows.
+  std::optional<std::string> TakeTag() {
+    const std::size_t gt = FindCode('>', head_ + 1);
+    if (gt == chars_.size()) return std::nullopt;
+    std::string tag = Bytes(head_ + 1, gt);
+    head_ = gt + 1;
+    return tag;
+  }
+
+  void InsertAtFront(const std::string& piece) {
+    const platform::FoldedText folded = platform::FoldText(piece);
+    const std::size_t n = folded.codes.size();
+    if (head_ < n) {
+      // Room in front for this piece and as much again, so that many insertions cost little.
+      const std::size_t room = n + (chars_.size() - head_);
+      chars_.insert(chars_.begin(), room - head_, Char{});
+      head_ = room;
+    }
+    const std::size_t at = pool_.size();
+    pool_ += piece;
+    head_ -= n;
+    for (std::size_t i = 0; i < n; ++i) {
+      chars_[head_ + i] = {folded.codes[i], at + folded.starts[i], folded.starts[i + 1] - folded.starts[i]};
+    }
+    if (piece.find('<') != std::string::npos) absent_.clear();  // it may start a closing mark
+  }
+
+  // Finds the first closing mark `mark` (the "</" and the name) with a ">" after it, removes it up to
+  // that ">" and gives the length of what it closes, tags left out; none when there is no such mark.
+  std::optional<int> TakeClosing(const std::string& mark) {
+    const std::u32string pattern = platform::FoldText(mark).codes;
+    if (std::find(absent_.begin(), absent_.end(), pattern) != absent_.end()) return std::nullopt;
+    const std::size_t close = Find(pattern, head_);
+    const std::size_t end = close == chars_.size() ? close : FindCode('>', close);
+    if (end == chars_.size()) {
+      // Stays so: removals and these placeholders bring no ">", and new marks are looked for below.
+      absent_.push_back(pattern);
+      return std::nullopt;
+    }
+    const int length = StrippedLength(head_, close);
+    // The content moves up to the text after the mark: it costs the content's length, not the page's.
+    const std::size_t removed = end + 1 - close;
+    std::move_backward(chars_.begin() + static_cast<std::ptrdiff_t>(head_),
+                       chars_.begin() + static_cast<std::ptrdiff_t>(close),
+                       chars_.begin() + static_cast<std::ptrdiff_t>(end + 1));
+    head_ += removed;
+    ForgetMarksAcross(end + 1);
+    return length;
+  }
+
+  std::string Finish() {
+    MoveToDone(chars_.size());
+    return std::move(done_);
+  }
+
+ private:
+  struct Char {
+    char32_t code;
+    std::size_t at, size;  // its bytes in pool_
+  };
+
+  void Append(const platform::FoldedText& folded, std::size_t offset) {
+    for (std::size_t i = 0; i < folded.codes.size(); ++i) {
+      chars_.push_back({folded.codes[i], offset + folded.starts[i], folded.starts[i + 1] - folded.starts[i]});
+    }
+  }
+  std::size_t FindCode(char32_t code, std::size_t from) const {
+    for (std::size_t i = from; i < chars_.size(); ++i) {
+      if (chars_[i].code == code) return i;
+    }
+    return chars_.size();
+  }
+  bool MatchesAt(const std::u32string& pattern, std::size_t at) const {
+    if (at + pattern.size() > chars_.size()) return false;
+    for (std::size_t k = 0; k < pattern.size(); ++k) {
+      if (chars_[at + k].code != pattern[k]) return false;
+    }
+    return true;
+  }
+  std::size_t Find(const std::u32string& pattern, std::size_t from) const {
+    for (std::size_t i = FindCode(pattern.front(), from); i < chars_.size();
+         i = FindCode(pattern.front(), i + 1)) {
+      if (MatchesAt(pattern, i)) return i;
+    }
+    return chars_.size();
+  }
+  // What StripHTML would leave of the characters from `from` to before `to`, counted.
+  int StrippedLength(std::size_t from, std::size_t to) const {
+    std::size_t count = 0;
+    for (std::size_t i = from; i < to; ++i) {
+      if (chars_[i].code != '<') {
+        ++count;
+        continue;
+      }
+      std::size_t gt = i + 1;
+      while (gt < to && chars_[gt].code != '>') ++gt;
+      if (gt == to) return static_cast<int>(count + (to - i));
+      i = gt;
+    }
+    return static_cast<int>(count);
+  }
+  // A removal joins the characters on its two sides: a closing mark known to be missing may now begin
+  // just before the join.
+  void ForgetMarksAcross(std::size_t join) {
+    std::erase_if(absent_, [&](const std::u32string& pattern) {
+      const std::size_t first = join >= head_ + pattern.size() ? join + 1 - pattern.size() : head_;
+      for (std::size_t at = first; at < join; ++at) {
+        if (MatchesAt(pattern, at)) return true;
+      }
+      return false;
+    });
+  }
+  std::string Bytes(std::size_t from, std::size_t to) const {
+    std::string out;
+    for (std::size_t i = from; i < to; ++i) out.append(pool_, chars_[i].at, chars_[i].size);
+    return out;
+  }
+  void MoveToDone(std::size_t to) {
+    for (std::size_t i = head_; i < to; ++i) done_.append(pool_, chars_[i].at, chars_[i].size);
+    doneChars_ += static_cast<int>(to - head_);
+    head_ = to;
+  }
+
+  std::string pool_;  // the bytes of the text and of the placeholders put in
+  std::vector<Char> chars_;
+  std::size_t head_ = 0;  // the front: chars_ before it are unused
+  std::string done_;
+  int doneChars_ = 0;
+  std::vector<std::u32string> absent_;  // closing marks with no ">" after them, or none at all
+};
 
 // A tag split at blanks: its name and its attributes; a later attribute of the same name wins.
 struct HTMLField::Tag {
   std::string name;
   std::vector<std::pair<std::string, std::string>> attributes;
 
+  // Blanks, "=" and double quotes fold to nothing else: the tag is split byte for byte.
   explicit Tag(const std::string& text) {
-    const int count = platform::CountFields(text, " ");
-    name = NthField(text, " ", 1);
-    for (int i = 2; i <= count; ++i) {
-      const std::string field = NthField(text, " ", i);
-      const int equals = InStr(field, "=");
-      if (equals == 0) {
-        attributes.emplace_back(field, "");
+    std::size_t from = 0;
+    for (bool first = true;; first = false) {
+      const std::size_t blank = text.find(' ', from);
+      const std::string field =
+          text.substr(from, blank == std::string::npos ? std::string::npos : blank - from);
+      if (first) {
+        name = field;
       } else {
-        attributes.emplace_back(platform::Left(field, equals - 1),
-                                ReplaceAll(Mid(field, equals + 1), "\"", ""));
+        const std::size_t equals = field.find('=');
+        if (equals == std::string::npos) {
+          attributes.emplace_back(field, "");
+        } else {
+          std::string value = field.substr(equals + 1);
+          std::erase(value, '"');
+          attributes.emplace_back(field.substr(0, equals), std::move(value));
+        }
       }
+      if (blank == std::string::npos) break;
+      from = blank + 1;
     }
   }
   const std::string* Find(const std::string& attribute) const {
@@ -174,13 +341,15 @@ void HTMLField::GetTitle(const std::string& text) {
 }
 
 void HTMLField::ClearAll() {
-  SetSelStart(0);
-  SetSelLength(Len(Text()));
-  SetSelTextSize(TextSize());
-  SetSelTextFont(TextFont());
-  SetSelTextColor(TextColor());
-  SetSelBold(false);
-  SetSelItalic(false);
+  BatchStyles([this] {
+    SetSelStart(0);
+    SetSelLength(Len(Text()));
+    SetSelTextSize(TextSize());
+    SetSelTextFont(TextFont());
+    SetSelTextColor(TextColor());
+    SetSelBold(false);
+    SetSelItalic(false);
+  });
   for (auto* records : {&bolds, &italics, &headers, &fonts, &colors, &sizes, &links, &anchors}) {
     records->clear();
   }
@@ -228,51 +397,50 @@ void HTMLField::RenderSteps(std::string text) {
   const std::string lessThan = Chr(0), greaterThan = Chr(1);
   text = ReplaceAll(text, "&lt;", lessThan);
   text = ReplaceAll(text, "&gt;", greaterThan);
-  ClearAll();
-  bool bodySeen = false;
-  while (TagPass(text, bodySeen)) {
-  }
-  text = ReplaceAll(text, lessThan, "<");
-  text = ReplaceAll(text, greaterThan, ">");
-  SetText(text);
-  if (!bodySeen) {
-    linkColor = kBlue;
-    SetBackColor(kWhite);
-    SetTextColor(kBlack);
-  }
-  DoStyles();
+  // The old page's reset and the colours of "body" style a text that is then replaced; the new one is
+  // laid out once, when its styles are all set.
+  BatchStyles([&] {
+    ClearAll();
+    bool bodySeen = false;
+    LoopText loop(text);
+    while (TagPass(loop, bodySeen)) {
+    }
+    text = loop.Finish();
+    text = ReplaceAll(text, lessThan, "<");
+    text = ReplaceAll(text, greaterThan, ">");
+    SetText(text);
+    if (!bodySeen) {
+      linkColor = kBlue;
+      SetBackColor(kWhite);
+      SetTextColor(kBlack);
+    }
+    DoStyles();
+  });
   SetScrollPosition(0);
   SetSelStart(0);
   SetSelLength(0);
 }
 
-bool HTMLField::TagPass(std::string& text, bool& bodySeen) {
-  const int p = InStr(text, "<");
-  if (p == 0) return false;
-  const int q = InStr(p, text, ">");
-  if (q == 0) return false;
-  const Tag tag(Mid(text, p + 1, q - p - 1));
-  text = platform::Left(text, p - 1) + Mid(text, q + 1);
+bool HTMLField::TagPass(LoopText& text, bool& bodySeen) {
+  if (!text.ToNextTag()) return false;
+  const std::optional<std::string> tagText = text.TakeTag();
+  if (!tagText) return false;
+  const Tag tag(*tagText);
+  const int start = text.Done();
 
   if (tag.Is("img") || tag.Is("image")) {
     const std::string* alt = tag.Find("alt");
     const std::string placeholder = alt != nullptr ? "[IMAGE: " + *alt + "]" : "[IMAGE]";
-    text = platform::Left(text, p - 1) + placeholder + Mid(text, p);
+    text.InsertAtFront(placeholder);
     if (const std::string* src = tag.Find("src"))
-      links.push_back(Range(p - 1, p - 1 + Len(placeholder), *src));
+      links.push_back(Range(start, start + Len(placeholder), *src));
     return true;
   }
-  if (tag.name.empty() || platform::Left(tag.name, 1) == "/") return true;
+  if (tag.name.empty() || tag.name.front() == '/') return true;
 
   // The element runs to the first closing mark of its name, whatever follows the name there.
-  const int close = InStr(text, "</" + tag.name);
-  if (close == 0) return true;
-  const int closeEnd = InStr(close, text, ">");
-  if (closeEnd == 0) return true;
-  const int start = p - 1;
-  const int end = start + Len(StripHTML(Mid(text, p, close - p)));
-  text = platform::Left(text, close - 1) + Mid(text, closeEnd + 1);
-  Record(tag, start, end, bodySeen);
+  const std::optional<int> length = text.TakeClosing("</" + tag.name);
+  if (length) Record(tag, start, start + *length, bodySeen);
   return true;
 }
 
@@ -306,28 +474,31 @@ void HTMLField::Record(const Tag& tag, int start, int end, bool& bodySeen) {
 }
 
 // Each record overwrites what earlier ones set on the same characters: sizes win over headers, links
-// over colours.
+// over colours. The text is laid out once, after the last record.
 void HTMLField::DoStyles() {
-  for (const std::string& r : bolds) StyleRange(r, [this] { SetSelBold(true); });
-  for (const std::string& r : italics) StyleRange(r, [this] { SetSelItalic(true); });
-  for (const std::string& r : headers) {
-    const double level = Val(RecordField(r, 3));
-    const double size = level == 1 ? 24 : level == 2 ? 18 : level == 3 ? 16 : 0;
-    if (size > 0) StyleRange(r, [this, size] { SetSelTextSize(size); });
-  }
-  for (const std::string& r : fonts) StyleRange(r, [&] { SetSelTextFont(RecordField(r, 3)); });
-  for (const std::string& r : sizes) {
-    const double size = static_cast<float>(Val(RecordField(r, 3)));
-    if (size > 0) StyleRange(r, [this, size] { SetSelTextSize(size); });
-  }
-  for (const std::string& r : colors)
-    StyleRange(r, [&] { SetSelTextColor(ColorFromHex(RecordField(r, 3))); });
-  for (const std::string& r : links) StyleRange(r, [this] { SetSelTextColor(linkColor); });
+  const int length = Len(Text());
+  BatchStyles([&] {
+    for (const std::string& r : bolds) StyleRange(r, length, [this] { SetSelBold(true); });
+    for (const std::string& r : italics) StyleRange(r, length, [this] { SetSelItalic(true); });
+    for (const std::string& r : headers) {
+      const double level = Val(RecordField(r, 3));
+      const double size = level == 1 ? 24 : level == 2 ? 18 : level == 3 ? 16 : 0;
+      if (size > 0) StyleRange(r, length, [this, size] { SetSelTextSize(size); });
+    }
+    for (const std::string& r : fonts) StyleRange(r, length, [&] { SetSelTextFont(RecordField(r, 3)); });
+    for (const std::string& r : sizes) {
+      const double size = static_cast<float>(Val(RecordField(r, 3)));
+      if (size > 0) StyleRange(r, length, [this, size] { SetSelTextSize(size); });
+    }
+    for (const std::string& r : colors)
+      StyleRange(r, length, [&] { SetSelTextColor(ColorFromHex(RecordField(r, 3))); });
+    for (const std::string& r : links) StyleRange(r, length, [this] { SetSelTextColor(linkColor); });
+  });
 }
 
-// Selects the record's range, kept inside the text, and styles it; an empty range is left alone.
-void HTMLField::StyleRange(const std::string& record, const std::function<void()>& style) {
-  const int length = Len(Text());
+// Selects the record's range, kept inside the text of `length` characters, and styles it; an empty range
+// is left alone.
+void HTMLField::StyleRange(const std::string& record, int length, const std::function<void()>& style) {
   const int start = std::clamp(RecordNumber(record, 1), 0, length);
   const int end = std::clamp(RecordNumber(record, 2), start, length);
   if (end == start) return;
@@ -336,13 +507,18 @@ void HTMLField::StyleRange(const std::string& record, const std::function<void()
   style();
 }
 
+// Only "<" and ">" are looked for, and they fold to nothing else: the marks are found byte for byte.
 std::string HTMLField::StripHTML(std::string text) {
-  for (int p = InStr(text, "<"); p > 0; p = InStr(text, "<")) {
-    const int q = InStr(p, text, ">");
-    if (q == 0) break;
-    text = platform::Left(text, p - 1) + Mid(text, q + 1);
+  std::string out;
+  std::size_t from = 0;
+  for (std::size_t lt = text.find('<'); lt != std::string::npos; lt = text.find('<', from)) {
+    const std::size_t gt = text.find('>', lt);
+    if (gt == std::string::npos) break;
+    out.append(text, from, lt - from);
+    from = gt + 1;
   }
-  return text;
+  out.append(text, from);
+  return out;
 }
 
 std::string HTMLField::ReplaceEntities(std::string text) {

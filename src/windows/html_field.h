@@ -67,12 +67,13 @@ class HTMLField : public platform::TextField {
 
  private:
   struct Tag;
+  class LoopText;
   void RenderSteps(std::string text);
   void FinishRendering();
   // One pass of the tag loop; false when the text holds no complete tag any more.
-  bool TagPass(std::string& text, bool& bodySeen);
+  bool TagPass(LoopText& text, bool& bodySeen);
   void Record(const Tag& tag, int start, int end, bool& bodySeen);
-  void StyleRange(const std::string& record, const std::function<void()>& style);
+  void StyleRange(const std::string& record, int length, const std::function<void()>& style);
   void ScrollToAnchor(const std::string& href);
 
   std::function<void(const std::string&)> gotTitle_, linkClicked_;

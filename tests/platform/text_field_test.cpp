@@ -267,6 +267,90 @@ TEST(TextField, StylesNeedAStyledFieldAndASelection) {
   EXPECT_FALSE(multi.field.SelBold()) << "an empty selection styles nothing";
 }
 
+// A styled field that lets its batch of styles be run from outside.
+class BatchingField : public TextField {
+ public:
+  BatchingField() : TextField(Lines::MultiStyled) {}
+  using TextField::BatchStyles;
+};
+
+// Styles of the whole text and of selections, a new text and reads on the way: run in one batch they
+// leave the styles, the events and the view's selection that they leave one by one.
+TEST(TextField, ABatchOfStylesEndsAsItsStepsOneByOne) {
+  const Color red = Color::FromRgb(0xFF0000), green = Color::FromRgb(0x00FF00),
+              blue = Color::FromRgb(0x0000FF);
+  auto steps = [&](TextField& f, std::vector<std::string>& seen) {
+    auto read = [&] {
+      seen.push_back(std::to_string(f.SelTextColor().Rgb()) + (f.SelBold() ? " bold " : " plain ") +
+                     std::to_string(f.LineNumAtCharPos(12)));
+    };
+    f.SetText("old text");
+    f.SetSelStart(0);
+    f.SetSelLength(3);
+    f.SetSelBold(true);
+    f.SetTextColor(red);
+    f.SetText("Hello world\rsecond line \xF0\x9F\x98\x80 end");
+    f.SetTextColor(green);
+    f.SetSelStart(0);
+    f.SetSelLength(5);
+    f.SetSelBold(true);
+    read();
+    f.SetSelStart(6);
+    f.SetSelLength(5);
+    f.SetSelTextColor(blue);  // over the green of the whole text
+    read();
+    f.SetTextColor(red);  // over everything, the blue included
+    f.SetSelStart(3);
+    f.SetSelLength(6);
+    f.SetSelTextColor(blue);
+    f.SetSelStart(12);
+    f.SetSelLength(13);
+    f.SetSelItalic(true);
+    read();
+    f.SetSelStart(25);
+    f.SetSelLength(9);
+    f.SetSelTextSize(20);
+  };
+  ControlsRun r;
+  std::vector<std::string> seen[2], events[2];
+  BatchingField* fields[2];
+  for (int k = 0; k < 2; ++k) {
+    fields[k] =
+        &r.Place(r.window.New<BatchingField>(), "field" + std::to_string(k),
+                 TextFieldDesign{.control = {.left = 10, .top = 10 + 90 * k, .width = 200, .height = 80}});
+    fields[k]->OnSelChange([&events, k](TextField& me) {
+      events[k].push_back(std::to_string(me.SelStart()) + "," + std::to_string(me.SelLength()));
+    });
+  }
+  steps(*fields[0], seen[0]);
+  fields[1]->BatchStyles([&] { steps(*fields[1], seen[1]); });
+  EXPECT_EQ(seen[1], seen[0]);
+  EXPECT_EQ(events[1], events[0]);
+  ASSERT_EQ(Len(fields[1]->Text()), 29);
+  QTextCursor cursors[2];
+  for (int k = 0; k < 2; ++k) cursors[k] = static_cast<QTextEdit*>(fields[k]->Widget())->textCursor();
+  EXPECT_EQ(cursors[1].anchor(), cursors[0].anchor());
+  EXPECT_EQ(cursors[1].position(), cursors[0].position());
+  // The last size starts after the character that takes two UTF-16 units (Qt reports the character
+  // before a position).
+  QTextCursor probe(static_cast<QTextEdit*>(fields[1]->Widget())->document());
+  probe.setPosition(26);
+  EXPECT_NE(probe.charFormat().font().pixelSize(), 20);
+  probe.setPosition(30);
+  EXPECT_EQ(probe.charFormat().font().pixelSize(), 20);
+  for (int i = 0; i < 29; ++i) {
+    std::string styles[2];
+    for (int k = 0; k < 2; ++k) {
+      fields[k]->SetSelStart(i);
+      fields[k]->SetSelLength(1);
+      styles[k] = std::to_string(fields[k]->SelTextColor().Rgb()) + " " +
+                  std::to_string(fields[k]->SelBold()) + std::to_string(fields[k]->SelItalic()) + " " +
+                  std::to_string(fields[k]->SelTextSize());
+    }
+    EXPECT_EQ(styles[1], styles[0]) << i;
+  }
+}
+
 // Many short lines in a field that is hidden from its making while it is filled and scrolled, as a
 // page is rendered; Qt would scroll to the insertion point when it first shows the field.
 TEST(TextField, TheScrollPositionIsTheFirstLineShownAlsoWhenSetWhileHidden) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -157,6 +158,20 @@ TEST(Text, SearchesIgnoreCaseAndCountCharacters) {
                       "A"),
             "\xC3\xA9"
             "a");
+}
+
+// The Kelvin sign folds to "k" in three bytes, a stray byte gets a code of its own.
+TEST(Text, FoldTextGivesEachCharacterOneCodeAndItsBytes) {
+  const FoldedText folded = FoldText(
+      "\u212A\xC3"
+      "A\u00c9");
+  ASSERT_EQ(folded.codes.size(), 4u);
+  EXPECT_EQ(folded.codes[0], U'k');
+  EXPECT_GT(folded.codes[1], char32_t{0x10FFFF});
+  EXPECT_EQ(folded.codes.substr(2), U"a\u00e9");
+  EXPECT_EQ(folded.starts, (std::vector<std::size_t>{0, 3, 4, 5, 7}));
+  EXPECT_EQ(FoldText("</B\u212A>").codes, FoldText("</bk>").codes);
+  EXPECT_TRUE(FoldText("").codes.empty());
 }
 
 TEST(Text, ReplaceAllMakesOnePassFromTheLeft) {

@@ -59,6 +59,11 @@ bool IsStray(char32_t code) {
   return code >= kStrayByteBase;
 }
 
+// A character as the case-insensitive functions compare it; a stray byte keeps its own code.
+char32_t Folded(Char c) {
+  return IsStray(c.code) ? c.code : QChar::toCaseFolded(c.code);
+}
+
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
     out += static_cast<char>(c);
@@ -89,26 +94,8 @@ std::size_t ByteOffset(std::string_view s, std::int64_t chars) {
   return i;
 }
 
-// The text as case-folded characters, with the byte offset at which each one starts (plus the end).
-struct Folded {
-  std::vector<char32_t> codes;
-  std::vector<std::size_t> starts;
-};
-
-Folded Fold(std::string_view s) {
-  Folded f;
-  for (std::size_t i = 0; i < s.size();) {
-    const Char c = DecodeAt(s, i);
-    f.codes.push_back(IsStray(c.code) ? c.code : QChar::toCaseFolded(c.code));
-    f.starts.push_back(i);
-    i += c.size;
-  }
-  f.starts.push_back(s.size());
-  return f;
-}
-
 // 0-based index of the first folded match at or after character `from`, or npos.
-std::size_t FindFolded(const Folded& text, const Folded& find, std::size_t from) {
+std::size_t FindFolded(const FoldedText& text, const FoldedText& find, std::size_t from) {
   if (find.codes.empty() || from > text.codes.size()) return std::string_view::npos;
   auto it = std::search(text.codes.begin() + static_cast<std::ptrdiff_t>(from), text.codes.end(),
                         find.codes.begin(), find.codes.end());
@@ -134,7 +121,7 @@ std::string MapCodes(std::string_view s, Map map) {
 // The byte ranges of the fields of s; an empty separator gives one field.
 std::vector<std::string_view> SplitFields(std::string_view s, std::string_view separator) {
   std::vector<std::string_view> fields;
-  const Folded text = Fold(s), sep = Fold(separator);
+  const FoldedText text = FoldText(s), sep = FoldText(separator);
   std::size_t fieldStart = 0, from = 0;  // character indexes
   for (std::size_t at; (at = FindFolded(text, sep, from)) != std::string_view::npos;) {
     fields.push_back(s.substr(text.starts[fieldStart], text.starts[at] - text.starts[fieldStart]));
@@ -228,6 +215,18 @@ double ValDecimal(std::string_view s) {
 
 }  // namespace
 
+FoldedText FoldText(std::string_view s) {
+  FoldedText f;
+  for (std::size_t i = 0; i < s.size();) {
+    const Char c = DecodeAt(s, i);
+    f.codes.push_back(Folded(c));
+    f.starts.push_back(i);
+    i += c.size;
+  }
+  f.starts.push_back(s.size());
+  return f;
+}
+
 int Len(std::string_view s) {
   std::size_t n = 0;
   for (std::size_t i = 0; i < s.size(); i += DecodeAt(s, i).size) ++n;
@@ -263,7 +262,7 @@ int InStr(int start, std::string_view s, std::string_view find) {
   // Only the text from `start` on is folded: callers search a long text from later and later positions.
   const std::int64_t skipped = std::max(start, 1) - std::int64_t{1};
   const std::size_t from = ByteOffset(s, skipped);
-  const std::size_t at = FindFolded(Fold(s.substr(from)), Fold(find), 0);
+  const std::size_t at = FindFolded(FoldText(s.substr(from)), FoldText(find), 0);
   return at == std::string_view::npos ? 0 : ClampToInt(static_cast<std::size_t>(skipped) + at + 1);
 }
 
@@ -279,7 +278,7 @@ int InStrB(int start, std::string_view s, std::string_view find) {
 }
 
 std::string ReplaceAll(std::string_view s, std::string_view find, std::string_view with) {
-  const Folded text = Fold(s), pattern = Fold(find);
+  const FoldedText text = FoldText(s), pattern = FoldText(find);
   std::string out;
   std::size_t copied = 0, from = 0;  // copied is a character index
   for (std::size_t at; (at = FindFolded(text, pattern, from)) != std::string_view::npos;) {
@@ -350,7 +349,7 @@ std::u32string CaseFolded(std::string_view s) {
       continue;
     }
     const Char c = DecodeAt(s, i);
-    codes.push_back(IsStray(c.code) ? c.code : QChar::toCaseFolded(c.code));
+    codes.push_back(Folded(c));
     i += c.size;
   }
   return codes;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -46,6 +47,15 @@ std::string NthField(std::string_view s, std::string_view separator, int n);
 std::string RTrim(std::string_view s);
 std::string LTrim(std::string_view s);
 std::string Trim(std::string_view s);
+
+// The characters of s as the case-insensitive functions compare them, for callers that search one text
+// many times: one code per character (simple case folding; a stray byte gets a code no character has),
+// with the byte offset at which each character begins and s.size() after the last.
+struct FoldedText {
+  std::u32string codes;
+  std::vector<std::size_t> starts;
+};
+FoldedText FoldText(std::string_view s);
 
 std::string Uppercase(std::string_view s);
 std::string Lowercase(std::string_view s);

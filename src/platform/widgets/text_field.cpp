@@ -210,14 +210,16 @@ bool TextField::KeyRefused(const QKeyEvent& event) {
 // ---------------------------------------------------------------------------------------------
 // Changes and their events
 
-void TextField::ProgramChange(const std::function<void()>& change) {
-  std::string oldText = text_;
+// A change of the selection alone does not copy the text to compare it.
+void TextField::ProgramChange(const std::function<void()>& change, bool textMayChange) {
+  std::optional<std::string> oldText;
+  if (textMayChange) oldText = text_;
   int oldStart = selStart_, oldLength = selLength_;
   {
     QSignalBlocker blocker(Widget());
     change();
   }
-  if (text_ != oldText) HandleTextChange();
+  if (oldText && text_ != *oldText) HandleTextChange();
   if (selStart_ != oldStart || selLength_ != oldLength) HandleSelChange();
 }
 
@@ -239,7 +241,7 @@ void TextField::FollowWidget() {
   int length = text::Utf16ToCodePoints(shown, to) - start;
   bool textChanged = text != text_;
   bool selChanged = start != selStart_ || length != selLength_;
-  text_ = std::move(text);
+  if (textChanged) StoreText(std::move(text));
   selStart_ = start;
   selLength_ = length;
   if (textChanged) HandleTextChange();
@@ -248,12 +250,38 @@ void TextField::FollowWidget() {
 
 void TextField::SetText(const std::string& text) {
   ProgramChange([&] {
-    text_ = text;
+    StoreText(text);
     PushText();
-    selStart_ = IsMultiline() ? 0 : Len(text_);
+    selStart_ = IsMultiline() ? 0 : length_;
     selLength_ = 0;
     PushSelection();
   });
+}
+
+void TextField::StoreText(std::string text) {
+  text_ = std::move(text);
+  length_ = Len(text_);
+  const QString shown = QString::fromStdString(text_);
+  units_ = static_cast<int>(shown.size());
+  wide_.clear();
+  int characters = 0;
+  for (int i = 0; i < units_; ++characters) {
+    if (shown.at(i).isHighSurrogate() && i + 1 < units_) {
+      wide_.push_back(characters);
+      i += 2;
+    } else {
+      ++i;
+    }
+  }
+  shownCharacters_ = characters;
+}
+
+// As text::CodePointsToUtf16 on the shown text, without walking it.
+int TextField::Units(int characters) const {
+  if (characters <= 0) return 0;
+  if (characters >= shownCharacters_) return units_;
+  return characters +
+         static_cast<int>(std::lower_bound(wide_.begin(), wide_.end(), characters) - wide_.begin());
 }
 
 void TextField::PushText() {
@@ -263,7 +291,14 @@ void TextField::PushText() {
     return;
   }
   static_cast<EditView*>(edit_)->UpdateWrapWidth();  // laid out once, at the width it is shown
+  // The document is made anew outside an open batch's edit block; styles still pending for the whole
+  // old text go with it.
+  if (batching_) {
+    pendingAll_.reset();
+    QTextCursor(edit_->document()).endEditBlock();
+  }
   edit_->document()->clear();
+  if (batching_) QTextCursor(edit_->document()).beginEditBlock();
   QTextCursor cursor(edit_->document());
   QTextCharFormat base = BaseFormat();
   cursor.setBlockCharFormat(base);
@@ -273,9 +308,17 @@ void TextField::PushText() {
 }
 
 void TextField::PushSelection() {
-  QString shown = text::ToDisplay(text_);
-  int from = text::CodePointsToUtf16(shown, selStart_);
-  int to = text::CodePointsToUtf16(shown, selStart_ + selLength_);
+  if (batching_) {
+    selectionPending_ = true;
+    return;
+  }
+  ShowSelection();
+}
+
+void TextField::ShowSelection() const {
+  selectionPending_ = false;
+  int from = Units(selStart_);
+  int to = Units(selStart_ + selLength_);
   if (line_ != nullptr) {
     if (to > from) {
       line_->setSelection(from, to - from);
@@ -291,18 +334,22 @@ void TextField::PushSelection() {
 }
 
 void TextField::SetSelStart(int start) {
-  ProgramChange([&] {
-    selStart_ = std::clamp(start, 0, Len(text_));
-    selLength_ = 0;
-    PushSelection();
-  });
+  ProgramChange(
+      [&] {
+        selStart_ = std::clamp(start, 0, length_);
+        selLength_ = 0;
+        PushSelection();
+      },
+      false);
 }
 
 void TextField::SetSelLength(int length) {
-  ProgramChange([&] {
-    selLength_ = std::clamp(length, 0, Len(text_) - selStart_);
-    PushSelection();
-  });
+  ProgramChange(
+      [&] {
+        selLength_ = std::clamp(length, 0, length_ - selStart_);
+        PushSelection();
+      },
+      false);
 }
 
 std::string TextField::SelText() const {
@@ -317,10 +364,11 @@ void TextField::SetSelText(const std::string& text) {
     QString all = QString::fromStdString(text_);
     int from = text::CodePointsToUtf16(all, selStart_);
     int to = text::CodePointsToUtf16(all, selStart_ + selLength_);
-    text_ = all.left(from).toStdString() + text + all.mid(to).toStdString();
+    StoreText(all.left(from).toStdString() + text + all.mid(to).toStdString());
     if (line_ != nullptr) {
       line_->setText(text::ToDisplay(text_));
     } else {
+      ApplyPendingToAll();
       QTextCursor cursor(edit_->document());
       cursor.setPosition(from);
       cursor.setPosition(to, QTextCursor::KeepAnchor);
@@ -430,7 +478,24 @@ QTextCharFormat TextField::BaseFormat() const {
   return format;
 }
 
+// Within a batch the styles for the whole text add up: each run over the whole document would cost as
+// much as the document, and every "body" of a page sets its colour.
 void TextField::MergeIntoAll(const QTextCharFormat& format) {
+  if (batching_) {
+    if (pendingAll_ == nullptr) pendingAll_ = std::make_unique<QTextCharFormat>();
+    pendingAll_->merge(format);
+    return;
+  }
+  ApplyToAll(format);
+}
+
+void TextField::ApplyPendingToAll() const {
+  if (pendingAll_ == nullptr) return;
+  const std::unique_ptr<QTextCharFormat> format = std::move(pendingAll_);
+  ApplyToAll(*format);
+}
+
+void TextField::ApplyToAll(const QTextCharFormat& format) const {
   QSignalBlocker blocker(edit_);
   QTextCursor cursor(edit_->document());
   cursor.select(QTextCursor::Document);
@@ -441,12 +506,47 @@ void TextField::MergeIntoAll(const QTextCharFormat& format) {
 
 void TextField::MergeIntoSelection(const QTextCharFormat& format) {
   if (!IsStyled() || selLength_ <= 0) return;
-  QString all = QString::fromStdString(text_);
+  ApplyPendingToAll();
   QSignalBlocker blocker(edit_);
   QTextCursor cursor(edit_->document());
-  cursor.setPosition(text::CodePointsToUtf16(all, selStart_));
-  cursor.setPosition(text::CodePointsToUtf16(all, selStart_ + selLength_), QTextCursor::KeepAnchor);
+  cursor.setPosition(Units(selStart_));
+  cursor.setPosition(Units(selStart_ + selLength_), QTextCursor::KeepAnchor);
   cursor.mergeCharFormat(format);
+}
+
+// One edit block holds the batch: the document lays out what changed when the block ends, not at every
+// style.
+void TextField::BatchStyles(const std::function<void()>& changes) {
+  if (edit_ == nullptr || batching_) {
+    changes();
+    return;
+  }
+  auto end = [this] {
+    ApplyPendingToAll();
+    QSignalBlocker blocker(edit_);
+    batching_ = false;
+    QTextCursor(edit_->document()).endEditBlock();
+    if (selectionPending_) ShowSelection();
+  };
+  QTextCursor(edit_->document()).beginEditBlock();
+  batching_ = true;
+  try {
+    changes();
+  } catch (...) {
+    end();
+    throw;
+  }
+  end();
+}
+
+void TextField::FlushBatch() const {
+  if (!batching_) return;
+  ApplyPendingToAll();
+  QSignalBlocker blocker(edit_);
+  QTextCursor cursor(edit_->document());
+  cursor.endEditBlock();
+  if (selectionPending_) ShowSelection();
+  cursor.beginEditBlock();
 }
 
 void TextField::SetSelBold(bool value) {
@@ -489,10 +589,10 @@ void TextField::SetSelTextColor(Color color) {
 }
 
 QTextCharFormat TextField::SelectionFormat() const {
-  QString all = QString::fromStdString(text_);
+  ApplyPendingToAll();
   QTextCursor cursor(edit_->document());
   // A cursor reports the format of the character before it: stand after the first selected one.
-  int first = text::CodePointsToUtf16(all, std::min(selStart_ + 1, Len(text_)));
+  int first = Units(std::min(selStart_ + 1, length_));
   cursor.setPosition(first);
   return cursor.charFormat();
 }
@@ -533,6 +633,7 @@ Color TextField::SelTextColor() const {
 // Lines and scrolling
 
 void TextField::EnsureLayout() const {
+  FlushBatch();
   static_cast<EditView*>(edit_)->UpdateWrapWidth();
   edit_->document()->documentLayout()->documentSize();
 }
@@ -540,8 +641,7 @@ void TextField::EnsureLayout() const {
 int TextField::LineNumAtCharPos(int position) const {
   if (edit_ == nullptr) return 0;
   EnsureLayout();
-  QString all = QString::fromStdString(text_);
-  int at = text::CodePointsToUtf16(all, std::clamp(position, 0, Len(text_)));
+  int at = Units(std::clamp(position, 0, length_));
   QTextBlock target = edit_->document()->findBlock(at);
   int line = 0;
   for (QTextBlock block = edit_->document()->begin(); block.isValid() && block != target;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/color.h"
 #include "platform/widgets/control.h"
@@ -139,6 +141,10 @@ class TextField : public Control, public FontProperties {
   QTextEdit* TextEdit() const { return edit_; }
   // Lays the lines out at the width the field shows them (also while it is hidden).
   void EnsureLayout() const;
+  // Runs `changes` (selections and styles of the selection, many of them) with the text laid out once,
+  // after the last. Selections, styles and lines read in between are as without the batch; the view
+  // scrolls to the selection only when the scroll position or a line is asked for, and at the end.
+  void BatchStyles(const std::function<void()>& changes);
 
   template <class D>
   void ApplyFieldDesign(const D& d) {
@@ -167,14 +173,22 @@ class TextField : public Control, public FontProperties {
 
   // Runs a change made by the program with Qt's signals held back, then raises TextChange and
   // SelChange at once when the text or the selection differ afterwards.
-  void ProgramChange(const std::function<void()>& change);
+  void ProgramChange(const std::function<void()>& change, bool textMayChange = true);
   void FollowWidget();  // the user changed the text or the selection
   void PushText();
   void PushSelection();
+  void ShowSelection() const;  // the view takes the selection now
   void PushAlignment();
   void PushPalette();
   void MergeIntoSelection(const QTextCharFormat& format);
   void MergeIntoAll(const QTextCharFormat& format);
+  void ApplyPendingToAll() const;
+  void ApplyToAll(const QTextCharFormat& format) const;
+  void StoreText(std::string text);
+  // The offset in the shown text, in UTF-16 units, of a character offset.
+  int Units(int characters) const;
+  // Lays out what the open batch changed so far.
+  void FlushBatch() const;
   QTextCharFormat BaseFormat() const;
   QTextCharFormat SelectionFormat() const;
   bool KeyRefused(const QKeyEvent& event);
@@ -183,6 +197,15 @@ class TextField : public Control, public FontProperties {
   QLineEdit* line_ = nullptr;
   QTextEdit* edit_ = nullptr;
   std::string text_;
+  int length_ = 0;  // of text_, in characters
+  // The shown text's size in UTF-16 units and in characters, and the characters that take two units.
+  int units_ = 0, shownCharacters_ = 0;
+  std::vector<int> wide_;
+  bool batching_ = false;
+  mutable bool selectionPending_ = false;  // a selection made in a batch that the view has not taken
+  // The styles given to the whole text in a batch, merged into one, until something reads or styles a
+  // part of the text.
+  mutable std::unique_ptr<QTextCharFormat> pendingAll_;
   int selStart_ = 0, selLength_ = 0;
   Color textColor_{};
   Color backColor_ = Color::FromRgb(0xFFFFFF);

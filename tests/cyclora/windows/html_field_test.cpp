@@ -156,6 +156,37 @@ TEST(HTMLField, StylesTheRangesOfItsElements) {
   }
 }
 
+// Offsets count characters, also beyond U+FFFF, and tags match in any letter case, the long s folding
+// to "s" included. A closing tag that the removal of another one forms serves the elements that come
+// after it, also when a tag of that name found none before; tags left unclosed stay unstyled.
+// Letters: b bold, i italic, B both, s small, - plain.
+TEST(HTMLField, StylesAccentedTextAndMixedCaseTagsAtTheirCharacters) {
+  struct Case {
+    const char* html;
+    const char* text;
+    const char* styles;
+  };
+  const Case cases[] = {
+      {"\u00c9<B>\u00f1o</b>\u00e9<I>x</I>", "\u00c9\u00f1o\u00e9x", "-bb-i"},
+      {"\U0001F600<b>x</b>y<i>a\U0001F600b</I>c", "\U0001F600xya\U0001F600bc", "-b-iii-"},
+      {"<b>\u00e9<b>\u00f1</b>\u00fc</B>.", "\u00e9\u00f1\u00fc.", "bbb-"},
+      {"<\u017fmall>\u00e9</SMALL>x", "\u00e9x", "s-"},
+      {"<i>a<b><i>y<</b>/i>", "ay", "-B"},
+      {"<!DOCTYPE x><p>a<b>\u00e9</b><P>c<B>d</b>", "\ra\u00e9\rcd", "--b--b"},
+  };
+  Page page;
+  page.field->SetTextSize(12);
+  for (const Case& c : cases) {
+    ASSERT_EQ(page.Render(c.html), c.text) << c.html;
+    std::string styles;
+    for (int i = 0; i < platform::Len(c.text); ++i) {
+      const Style s = page.At(i);
+      styles += s.size == 10 ? 's' : s.bold && s.italic ? 'B' : s.bold ? 'b' : s.italic ? 'i' : '-';
+    }
+    EXPECT_EQ(styles, c.styles) << c.html;
+  }
+}
+
 TEST(HTMLField, HeadersTakeTheirSizeAndSmallTextWinsOverIt) {
   Page page;
   page.field->SetTextSize(12);
