@@ -13,7 +13,7 @@ namespace {
 namespace files = platform::testing;
 
 // Something other than a settings file at the settings path: the program starts as on a first run, at
-// once, and leaves the node as it found it. (How the failed save on the way out is told is not asserted.)
+// once, leaves the node as it found it, and tells once that the settings could not be saved.
 TEST(SettingsPath, AnythingButAFileThereStartsAFirstRunAndStaysAsItWas) {
   const struct {
     const char* what;
@@ -34,7 +34,6 @@ TEST(SettingsPath, AnythingButAFileThereStartsAFirstRunAndStaysAsItWas) {
     SCOPED_TRACE(c.what);
     const files::Watchdog watchdog(c.what, std::chrono::seconds(20));
     TestRuntime run;
-    run.ExpectUnhandledException();  // the failed save on the way out
     const std::string path = run.Folders().Preferences()->Child(BPrefs::kFileName)->NativePath();
     c.make(run, path);
     run.Start(_Startup);
@@ -50,6 +49,10 @@ TEST(SettingsPath, AnythingButAFileThereStartsAFirstRunAndStaysAsItWas) {
     ui.ChooseMenu(Main(), "FileQuit");
     ui.Drain();
     EXPECT_TRUE(run.GetRuntime().HasEnded());
+    EXPECT_EQ(run.GetRuntime().ExitStatus(), 0);
+    EXPECT_TRUE(run.Messages().UnhandledExceptions().empty());
+    ASSERT_EQ(run.Messages().Messages().size(), 1u);
+    EXPECT_NE(run.Messages().Messages()[0].find("The previous settings file is kept."), std::string::npos);
     EXPECT_EQ(files::NodeType(path), c.type);
   }
 }
