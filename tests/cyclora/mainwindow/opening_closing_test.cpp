@@ -216,6 +216,43 @@ TEST(MainWindowClosing, StoresItsInputsWhichTheNextStartReadsBack) {
   EXPECT_EQ(Prefs().Get<PopupMenu>("durmens").Text(), "6");
 }
 
+// A line field holds at most 32,767 characters; all three at their fullest still make a file that is written
+// and read back whole (the first two beyond one byte a character).
+TEST(MainWindowClosing, FieldsAtTheirFullestComeBackWhole) {
+  const auto filled = [](const std::string& head, const std::string& unit) {
+    std::string text = head;
+    for (int n = platform::Len(head); n < 32767; ++n) text += unit;
+    return text;
+  };
+  const std::string cycle = filled("30", "\u00E9"), luteal = filled("13", "\u20AC"), date = filled("11/5/26", " ");
+  std::string file;
+  {
+    TestRuntime run;
+    run.Clock().Set(2026, 12, 1, 10, 0, 0);
+    StartFree(run);
+    In<platform::TextField>("durciclo").SetText(cycle);
+    In<platform::TextField>("luteo").SetText(luteal);
+    In<platform::TextField>("fechamens1").SetText(date);
+    UiDriver ui;
+    ui.Click(In<RadioButton>("rbnina"));
+    ui.ChooseMenu(Main(), "FileQuit");
+    EXPECT_TRUE(run.GetRuntime().HasEnded());
+    EXPECT_EQ(run.GetRuntime().ExitStatus(), 0);
+    EXPECT_TRUE(run.Messages().Messages().empty()) << "no failed save";
+    file = SettingsFileBytes(run);
+    EXPECT_GT(file.size(), std::size_t{160000});
+  }
+  TestRuntime run;
+  run.Clock().Set(2026, 12, 2, 11, 0, 0);
+  PutSettingsFile(run, file);
+  run.Start(_Startup);
+  EXPECT_EQ(TextOf("durciclo"), cycle);
+  EXPECT_EQ(TextOf("luteo"), luteal);
+  EXPECT_EQ(TextOf("fechamens1"), "11/5/26") << "the typed date, written as the field writes dates";
+  EXPECT_EQ(mical::micaldatesel(), Date(2026, 11, 5, 11, 0, 0));
+  EXPECT_EQ(Goal(), "rbnina");
+}
+
 TEST(MainWindowClosing, AFirstRunQuitAtOnceKeepsTheDisclaimerOn) {
   TestRuntime run;
   run.Start(_Startup);
