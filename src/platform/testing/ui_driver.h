@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+class QWidget;
+
 namespace platform {
 class Control;
 class PopupMenu;
@@ -70,6 +72,7 @@ class UiDriver {
 
  private:
   void SendMouse(Control& control, int type, QPoint at);
+  void SendMouseTo(QWidget& view, int type, QPoint local);
   bool buttonDown_ = false;
 };
 

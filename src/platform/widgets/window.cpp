@@ -8,6 +8,7 @@
 #include "platform/widgets/application.h"
 #include "platform/widgets/menu_bar_view.h"
 #include "platform/widgets/menus.h"
+#include "platform/widgets/painting_layer.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/window_frame.h"
 
@@ -72,6 +73,10 @@ void Window::Build() {
   if (closing_) return;  // closed by its own Open event
   UpdateMenus();
   ApplyVisible();
+}
+
+void Window::FlushLayers() {
+  for (PaintingLayer* layer : layers_) layer->FlushMask();
 }
 
 void Window::Discard() {
@@ -197,6 +202,7 @@ void Window::FitFrame() {
     if (barHeight < 0) barHeight = bar->sizeHint().height();
   }
   frame_->setFixedSize(width_, height_ + barHeight);
+  for (PaintingLayer* layer : layers_) layer->FitSurface();
   for (const auto& control : controls_) control->UpdateFocusPolicy();
 }
 
@@ -212,6 +218,7 @@ void Window::ApplyVisible() {
     return;
   }
   Place();
+  FlushLayers();  // the first paint shows every layer as it stands
   frame_->show();
 }
 
@@ -340,13 +347,62 @@ void Window::Activated() {
 
 void Window::Adopt(std::unique_ptr<Control> control) {
   control->window_ = this;
-  if (QWidget* widget = control->Widget()) {
+  if (QWidget* widget = control->widget_.data()) {
     widget->setParent(surface_);  // the newest sibling lies above the others
     widget->hide();
     widget->setEnabled(control->enabled_);
+    openLayer_ = nullptr;
+    control->UpdateGeometry();
+  } else if (control->painted_) {
+    // Consecutive controls drawn by a layer share the topmost one.
+    if (openLayer_ == nullptr) {
+      openLayer_ = new PaintingLayer(surface_);
+      layers_.push_back(openLayer_);
+    }
+    openLayer_->Append(*control);
     control->UpdateGeometry();
   }
   controls_.push_back(std::move(control));
+}
+
+namespace {
+
+// The sibling widget just above `widget` in the stacking order, or null when it is the topmost.
+QWidget* SiblingAbove(QWidget* widget) {
+  const QObjectList& siblings = widget->parentWidget()->children();
+  bool found = false;
+  for (QObject* sibling : siblings) {
+    if (found && sibling->isWidgetType()) return static_cast<QWidget*>(sibling);
+    if (sibling == widget) found = true;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void Window::PlaceOwnWidget(Control& control) {
+  QWidget* widget = control.widget_.data();
+  PaintingLayer* layer = control.layer_;
+  widget->setParent(surface_);
+  widget->hide();
+  if (layer == nullptr) {
+    openLayer_ = nullptr;
+    return;
+  }
+  QWidget* above = SiblingAbove(layer);
+  std::vector<Control*> after = layer->TakeFrom(control);  // the control first
+  PaintingLayer* rest = nullptr;
+  if (after.size() > 1) {
+    rest = new PaintingLayer(surface_);
+    layers_.push_back(rest);
+    for (std::size_t i = 1; i < after.size(); ++i) rest->Append(*after[i]);
+    if (above != nullptr) rest->stackUnder(above);
+    rest->FlushMask();
+  }
+  QWidget* over = rest != nullptr ? rest : above;
+  if (over != nullptr) widget->stackUnder(over);
+  if (openLayer_ == layer) openLayer_ = rest;
+  layer->FlushMask();
 }
 
 void Window::AddControl(const std::string& name, Control& control) {
