@@ -10,6 +10,7 @@
 #include "platform/widgets/menus.h"
 #include "platform/widgets/painting_layer.h"
 #include "platform/widgets/picture.h"
+#include "platform/widgets/text_support.h"
 #include "platform/widgets/window_frame.h"
 
 namespace platform {
@@ -58,6 +59,9 @@ void Window::Build() {
     Layout();
     CreateControls();
     designDone_ = true;
+    for (const auto& control : controls_) {  // a control made without a design block
+      if (auto* font = dynamic_cast<FontProperties*>(control.get())) font->ReleaseFont();
+    }
     AddMenuHandlers();
     controlsOpened_ = true;
     for (std::size_t i = 0; i < controls_.size(); ++i) {  // by index: an Open may make controls
@@ -347,6 +351,10 @@ void Window::Activated() {
 
 void Window::Adopt(std::unique_ptr<Control> control) {
   control->window_ = this;
+  // While the window's own controls are made, a font waits for the design that sets it.
+  if (auto* font = dynamic_cast<FontProperties*>(control.get()); font != nullptr && building_ && !designDone_) {
+    font->HoldFont();
+  }
   if (QWidget* widget = control->widget_.data()) {
     widget->setParent(surface_);  // the newest sibling lies above the others
     widget->hide();
@@ -468,6 +476,7 @@ void Window::FinishDesign(Control& c, const ControlDesign& d) {
     }
   }
   c.SetParent(parent);
+  if (auto* font = dynamic_cast<FontProperties*>(&c)) font->ReleaseFont();
   c.placed_ = true;
   c.UpdateFocusPolicy();
   c.SyncShown();
