@@ -99,7 +99,27 @@ Control::~Control() {
 
 QWidget* Control::Widget() const {
   if (!widget_ && painted_) const_cast<Control*>(this)->MakeOwnWidget();
+  if (!widget_ && lazy_) const_cast<Control*>(this)->MakeLazyWidget();
   return widget_.data();
+}
+
+bool Control::WantsLazyWidget() const {
+  if (!lazy_ || widget_ || window_ == nullptr || !placed_ || !IsShown()) return false;
+  if (!window_->FrameWidget()->isVisible()) return false;
+  return QRect(0, 0, window_->Width(), window_->Height()).intersects(WidgetRect());
+}
+
+void Control::MakeLazyWidget() {
+  MakeWidget();
+  if (!widget_) return;
+  if (window_ == nullptr) return;  // the window adopts it with the other widgets
+  window_->PlaceLazyWidget(*this);
+  widget_->setEnabled(enabled_);
+  if (!helpTag_.empty()) widget_->setToolTip(ToDisplayText(helpTag_));
+  ShowCursorOf(*widget_, cursor_);
+  UpdateGeometry();
+  window_->PutInTabOrder(*this);
+  widget_->setVisible(placed_ && IsShown());
 }
 
 void Control::MakeOwnWidget() {
@@ -111,6 +131,7 @@ void Control::MakeOwnWidget() {
   if (!helpTag_.empty()) view->setToolTip(ToDisplayText(helpTag_));
   ShowCursorOf(*view, cursor_);
   UpdateGeometry();
+  window_->PutInTabOrder(*this);
   layerShown_ = false;
   view->setVisible(placed_ && IsShown());
 }
@@ -242,6 +263,9 @@ void Control::UpdateGeometry() {
     widget_->setGeometry(wanted);
   } else if (layer_ != nullptr && old != viewRect_) {
     layer_->MemberMoved(*this, old);
+  } else if (WantsLazyWidget()) {
+    MakeLazyWidget();  // moved into sight
+    return;
   }
   UpdateFocusPolicy();
 }
@@ -279,6 +303,7 @@ void Control::SyncShown() {
 
 void Control::SyncOneShown() {
   bool shown = placed_ && IsShown();
+  if (WantsLazyWidget()) MakeLazyWidget();
   if (widget_) {
     widget_->setVisible(shown);
   } else if (layer_ != nullptr && shown != layerShown_) {

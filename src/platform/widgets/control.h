@@ -209,6 +209,14 @@ class Control {
 
   // Hands over the control's widget, made without a parent; the control owns it from here on.
   void AttachWidget(QWidget* widget);
+  // For a class whose widget is made only when it is needed: when the control can be seen (shown,
+  // in a shown window, inside the content area) or something asks for Widget(). MakeWidget then
+  // makes it from the stored values and hands it over with AttachWidget; until then the class keeps
+  // its values alone and View() is null.
+  void UseLazyWidget() { lazy_ = true; }
+  virtual void MakeWidget() {}
+  // The widget if there is one; never makes one (for the classes' own setters).
+  QWidget* View() const { return widget_.data(); }
   // For a class that takes no focus and no keys: the control is drawn by PaintView, by a painting
   // layer that draws a run of such controls in one widget, until something asks for Widget().
   void UsePaintingLayer() { painted_ = true; }
@@ -275,6 +283,8 @@ class Control {
   void SetParent(Control* parent);
   bool DeliverMouse(int type, double x, double y, bool buttonsDown);
   void MakeOwnWidget();
+  void MakeLazyWidget();
+  bool WantsLazyWidget() const;  // lazy, none yet, and it could be seen now
 
   std::string name_;
   int index_ = kNotInArray;
@@ -294,6 +304,7 @@ class Control {
   bool pressClaimed_ = false;
   QPointer<QWidget> widget_;
   bool painted_ = false;             // drawn by a painting layer until it has a widget of its own
+  bool lazy_ = false;                // its widget is made when it is needed
   PaintingLayer* layer_ = nullptr;   // the layer that draws it now
   bool layerShown_ = false;          // what the layer was last told
   QRect viewRect_;                   // the view's rectangle in the content surface, as last pushed

@@ -1,6 +1,7 @@
 #include "platform/widgets/window.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
@@ -224,6 +225,45 @@ void Window::ApplyVisible() {
   Place();
   FlushLayers();  // the first paint shows every layer as it stands
   frame_->show();
+  MakeLazyWidgets();
+}
+
+void Window::MakeLazyWidgets() {
+  for (std::size_t i = 0; i < controls_.size(); ++i) {
+    if (controls_[i]->WantsLazyWidget()) controls_[i]->MakeLazyWidget();
+  }
+}
+
+void Window::PlaceLazyWidget(Control& control) {
+  QWidget* widget = control.widget_.data();
+  widget->setParent(surface_);
+  widget->hide();
+  auto at = std::find_if(controls_.begin(), controls_.end(), [&](const auto& c) { return c.get() == &control; });
+  if (at == controls_.end()) return;
+  for (auto later = at + 1; later != controls_.end(); ++later) {
+    QWidget* view = (*later)->widget_ ? (*later)->widget_.data() : (*later)->layer_;
+    if (view != nullptr && view != widget) {
+      widget->stackUnder(view);
+      break;
+    }
+  }
+}
+
+void Window::PutInTabOrder(Control& control) {
+  QWidget* widget = control.widget_.data();
+  if (widget == nullptr || widget->focusPolicy() == Qt::NoFocus) return;  // Tab never reaches it
+  auto at = std::find_if(controls_.begin(), controls_.end(), [&](const auto& c) { return c.get() == &control; });
+  if (at == controls_.end()) return;
+  const auto takesFocus = [widget](const std::unique_ptr<Control>& c) {
+    return c->widget_ && c->widget_ != widget && c->widget_->focusPolicy() != Qt::NoFocus;
+  };
+  for (auto earlier = at; earlier != controls_.begin();) {
+    --earlier;
+    if (takesFocus(*earlier)) {
+      QWidget::setTabOrder((*earlier)->widget_.data(), widget);
+      return;
+    }
+  }
 }
 
 void Window::Show() {
@@ -368,6 +408,9 @@ void Window::Adopt(std::unique_ptr<Control> control) {
       layers_.push_back(openLayer_);
     }
     openLayer_->Append(*control);
+    control->UpdateGeometry();
+  } else if (control->lazy_) {
+    openLayer_ = nullptr;  // its widget will lie between the views before and after it
     control->UpdateGeometry();
   }
   controls_.push_back(std::move(control));

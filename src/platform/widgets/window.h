@@ -219,6 +219,11 @@ class Window {
   // A control of a painting layer gets its own widget: placed between the members before it and those
   // after it, which move to a new layer above it.
   void PlaceOwnWidget(Control& control);
+  // A control whose widget is made late: its widget goes in its creation-order place among the views
+  // and in the Tab order.
+  void PlaceLazyWidget(Control& control);
+  void MakeLazyWidgets();  // those that can be seen now
+  void PutInTabOrder(Control& control);  // after the widget of the control made before it
   void FlushLayers();
   void BeginDesign(Control& control, const ControlDesign& design);
   void FinishDesign(Control& control, const ControlDesign& design);
