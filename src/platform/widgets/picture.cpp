@@ -79,7 +79,9 @@ bool DecodePlainGif(const QByteArray& bytes, QImage& image) {
   if (minCodeSize < 2 || minCodeSize > 8) return false;
 
   const qsizetype total = qsizetype(width) * height;
-  std::vector<unsigned char> pixels(static_cast<std::size_t>(total));
+  QImage decoded(width, height, QImage::Format_ARGB32);
+  if (decoded.isNull() || decoded.bytesPerLine() != qsizetype(width) * 4) return false;
+  auto* pixels = reinterpret_cast<QRgb*>(decoded.bits());
   qsizetype written = 0;
   std::vector<std::uint16_t> prefix(4096);
   std::vector<unsigned char> suffix(4096), first(4096);
@@ -127,15 +129,16 @@ bool DecodePlainGif(const QByteArray& bytes, QImage& image) {
       return false;
     }
     if (previous < 0 && code >= clear) return false;
+    if (code < clear && code >= colours) return false;  // every pixel's index comes from such a code
     const int count = length[string] + (code == next ? 1 : 0);
     if (written + count > total) return false;
-    unsigned char* out = pixels.data() + written;
-    if (code == next) out[count - 1] = first[previous];
-    for (int c = string, i = length[string] - 1; i >= 0; c = prefix[c], --i) out[i] = suffix[c];
+    QRgb* out = pixels + written;
+    if (code == next) out[count - 1] = table[first[previous]];
+    for (int c = string, i = length[string] - 1; i >= 0; c = prefix[c], --i) out[i] = table[suffix[c]];
     written += count;
     if (previous >= 0 && next < 4096) {
       prefix[next] = static_cast<std::uint16_t>(previous);
-      suffix[next] = out[0];
+      suffix[next] = first[string];
       first[next] = first[previous];
       length[next] = static_cast<std::uint16_t>(length[previous] + 1);
       ++next;
@@ -150,15 +153,6 @@ bool DecodePlainGif(const QByteArray& bytes, QImage& image) {
   ++at;
   if (at >= n || p[at] != 0x3B) return false;
 
-  QImage decoded(width, height, QImage::Format_ARGB32);
-  for (int y = 0; y < height; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(decoded.scanLine(y));
-    const unsigned char* row = pixels.data() + qsizetype(y) * width;
-    for (int x = 0; x < width; ++x) {
-      if (row[x] >= colours) return false;
-      line[x] = table[row[x]];
-    }
-  }
   image = std::move(decoded);
   return true;
 }
@@ -239,6 +233,15 @@ const QImage& Picture::Composite() const {
   compositeMaskVersion_ = maskVersion;
   compositeTransparent_ = transparent_;
   return composite_;
+}
+
+const QImage& Picture::ScreenComposite() const {
+  const QImage& composite = Composite();
+  if (screen_.isNull() || screenKey_ != composite.cacheKey()) {
+    screen_ = composite.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    screenKey_ = composite.cacheKey();
+  }
+  return screen_;
 }
 
 PicturePtr NewPicture(int width, int height, int depth) {
