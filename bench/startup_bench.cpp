@@ -1,8 +1,8 @@
 // Start-up of the whole program, from process start until its main window is on screen and then quit,
-// against a bare Qt Widgets window started the same way. Each launch is a child process with the
-// offscreen platform and a fresh configuration folder (a first start); wall time, the whole process's
-// CPU time (user and system) and peak resident memory (wait4's ru_maxrss) are taken per launch, and the
-// ratios of their medians are printed.
+// against a bare Qt Widgets window started the same way, the two launched in turns. Each launch is a
+// child process with the offscreen platform and a fresh configuration folder (a first start); wall
+// time, the whole process's CPU time (user and system) and peak resident memory (wait4's ru_maxrss)
+// are taken per launch, and the ratios of their medians are printed.
 //   startup_bench [--child-platform=xcb] [benchmark flags]
 // --child-platform gives the children another Qt platform, e.g. under a virtual X server:
 //   xvfb-run -a -s "-screen 0 1024x768x24" startup_bench --child-platform=xcb
@@ -82,31 +82,37 @@ std::map<std::string, std::vector<Launch>>& Samples() {
   return samples;
 }
 
-void Launches(benchmark::State& state, const char* name, const char* executable) {
-  LaunchOnce(executable);  // warms the file cache; not counted
-  std::vector<Launch>& samples = Samples()[name];
+// Each iteration launches the bare window and the program one right after the other, the order
+// alternating, so that both see the same load of the machine; the time reported is the program's.
+void BM_Startup(benchmark::State& state) {
+  LaunchOnce(BARE_WINDOW_PROBE);  // warms the file cache; not counted
+  LaunchOnce(CYCLORA_PROBE);
+  std::vector<Launch>& bare = Samples()["bare"];
+  std::vector<Launch>& program = Samples()["program"];
+  bool programFirst = false;
   for (auto _ : state) {
-    const Launch launch = LaunchOnce(executable);
-    if (!launch.ok) {
-      state.SkipWithError("the probe did not exit with status 0");
+    Launch b, p;
+    if (programFirst) {
+      p = LaunchOnce(CYCLORA_PROBE);
+      b = LaunchOnce(BARE_WINDOW_PROBE);
+    } else {
+      b = LaunchOnce(BARE_WINDOW_PROBE);
+      p = LaunchOnce(CYCLORA_PROBE);
+    }
+    programFirst = !programFirst;
+    if (!b.ok || !p.ok) {
+      state.SkipWithError("a probe did not exit with status 0");
       return;
     }
-    state.SetIterationTime(launch.seconds);
-    samples.push_back(launch);
+    state.SetIterationTime(p.seconds);
+    bare.push_back(b);
+    program.push_back(p);
   }
-  state.counters["peak_KiB"] = static_cast<double>(samples.back().peakKiB);
+  state.counters["peak_KiB"] = static_cast<double>(program.back().peakKiB);
+  state.counters["bare_peak_KiB"] = static_cast<double>(bare.back().peakKiB);
 }
 
-void BM_ProgramStartup(benchmark::State& state) {
-  Launches(state, "program", CYCLORA_PROBE);
-}
-
-void BM_BareWindowStartup(benchmark::State& state) {
-  Launches(state, "bare", BARE_WINDOW_PROBE);
-}
-
-BENCHMARK(BM_BareWindowStartup)->UseManualTime()->Iterations(kLaunches)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ProgramStartup)->UseManualTime()->Iterations(kLaunches)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Startup)->UseManualTime()->Iterations(kLaunches)->Unit(benchmark::kMillisecond);
 
 template <class F>
 double Median(const std::vector<Launch>& launches, F value) {
