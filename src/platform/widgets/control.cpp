@@ -105,7 +105,7 @@ QWidget* Control::Widget() const {
 
 bool Control::WantsLazyWidget() const {
   if (!lazy_ || widget_ || window_ == nullptr || !placed_ || !IsShown()) return false;
-  if (!window_->FrameWidget()->isVisible()) return false;
+  if (!window_->ShowsControls()) return false;
   return QRect(0, 0, window_->Width(), window_->Height()).intersects(WidgetRect());
 }
 

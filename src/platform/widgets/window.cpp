@@ -223,9 +223,9 @@ void Window::ApplyVisible() {
     return;
   }
   Place();
+  MakeLazyWidgets();
   FlushLayers();  // the first paint shows every layer as it stands
   frame_->show();
-  MakeLazyWidgets();
 }
 
 void Window::MakeLazyWidgets() {

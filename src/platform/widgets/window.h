@@ -223,6 +223,8 @@ class Window {
   // and in the Tab order.
   void PlaceLazyWidget(Control& control);
   void MakeLazyWidgets();  // those that can be seen now
+  // Built, not closing, and shown or being shown: its controls can be seen.
+  bool ShowsControls() const { return visible_ && !building_ && !closing_; }
   void PutInTabOrder(Control& control);  // after the widget of the control made before it
   void FlushLayers();
   void BeginDesign(Control& control, const ControlDesign& design);
