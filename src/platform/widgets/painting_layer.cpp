@@ -34,7 +34,10 @@ void PaintingLayer::Append(Control& member) {
 void PaintingLayer::Remove(Control& member) {
   std::erase(members_, &member);
   member.layer_ = nullptr;
-  if (hovered_ == &member) SetHovered(nullptr);
+  if (hovered_ == &member) {
+    hovered_ = nullptr;  // a control going away gets no Exit, as a deleted widget gets no leave event
+    ApplyCursor();
+  }
   if (pressed_ == &member) pressed_ = nullptr;
   update(member.viewRect_);
   Shrink();

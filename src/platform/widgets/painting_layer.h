@@ -31,19 +31,18 @@ class PaintingLayer : public QWidget {
 
   void Append(Control& member);
   void Remove(Control& member);
-  // Takes out the members after `member` (and `member` itself), in order: they move to another view.
+  // Takes out `member` and the members after it, in order: they move to other views.
   std::vector<Control*> TakeFrom(Control& member);
-  bool Empty() const { return members_.empty(); }
 
-  // A member's look, rectangle or visibility changed: `old` is where it was seen before, if anywhere.
+  // A member's look, rectangle (`old`: where it was) or being shown changed.
   void Repaint(const Control& member);
   void MemberMoved(const Control& member, const QRect& old);
   void MemberShownChanged(const Control& member);
-  // A member's cursor or tooltip changed.
+  // A member's cursor changed (its tooltip is read when asked for).
   void MemberCursorChanged(const Control& member);
 
-  // Computes the mask now when a change left it out of date (it is otherwise computed once control
-  // returns to the event loop, so that many changes in one handler cost one computation).
+  // The mask grows at once when a member is shown or moved; it shrinks once control returns to the
+  // event loop, so that many changes in one handler cost one computation. This computes it now.
   void FlushMask();
   // The content surface changed size.
   void FitSurface();
