@@ -1,7 +1,11 @@
 // Start-up of the whole program, from process start until its main window is on screen and then quit,
-// against a bare Qt Widgets window started the same way. Each launch is a child process with the
-// offscreen platform and a fresh configuration folder (a first start); wall time and peak resident
-// memory (wait4's ru_maxrss) are taken per launch, and the ratios of their medians are printed.
+// against a bare Qt Widgets window started the same way, the two launched in turns. Each launch is a
+// child process with the offscreen platform and a fresh configuration folder (a first start); wall
+// time, the whole process's CPU time (user and system) and peak resident memory (wait4's ru_maxrss)
+// are taken per launch, and the ratios of their medians are printed.
+//   startup_bench [--child-platform=xcb] [benchmark flags]
+// --child-platform gives the children another Qt platform, e.g. under a virtual X server:
+//   xvfb-run -a -s "-screen 0 1024x768x24" startup_bench --child-platform=xcb
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -23,9 +27,15 @@ constexpr int kLaunches = 20;
 
 struct Launch {
   double seconds = 0;
+  double cpuSeconds = 0;
   long peakKiB = 0;
   bool ok = false;
 };
+
+std::string& ChildPlatform() {
+  static std::string platform = "offscreen";
+  return platform;
+}
 
 // The parent's environment with the platform and the folders of this launch.
 std::vector<std::string> ChildEnvironment(const std::string& configHome, const std::string& runtimeDir) {
@@ -37,7 +47,7 @@ std::vector<std::string> ChildEnvironment(const std::string& configHome, const s
       continue;
     env.push_back(entry);
   }
-  env.push_back("QT_QPA_PLATFORM=offscreen");
+  env.push_back("QT_QPA_PLATFORM=" + ChildPlatform());
   env.push_back("XDG_CONFIG_HOME=" + configHome);
   env.push_back("XDG_RUNTIME_DIR=" + runtimeDir);
   return env;
@@ -61,6 +71,8 @@ Launch LaunchOnce(const char* executable) {
   if (wait4(pid, &status, 0, &usage) != pid) return launch;
   launch.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   launch.peakKiB = usage.ru_maxrss;
+  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  launch.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
   launch.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   return launch;
 }
@@ -70,31 +82,37 @@ std::map<std::string, std::vector<Launch>>& Samples() {
   return samples;
 }
 
-void Launches(benchmark::State& state, const char* name, const char* executable) {
-  LaunchOnce(executable);  // warms the file cache; not counted
-  std::vector<Launch>& samples = Samples()[name];
+// Each iteration launches the bare window and the program one right after the other, the order
+// alternating, so that both see the same load of the machine; the time reported is the program's.
+void BM_Startup(benchmark::State& state) {
+  LaunchOnce(BARE_WINDOW_PROBE);  // warms the file cache; not counted
+  LaunchOnce(CYCLORA_PROBE);
+  std::vector<Launch>& bare = Samples()["bare"];
+  std::vector<Launch>& program = Samples()["program"];
+  bool programFirst = false;
   for (auto _ : state) {
-    const Launch launch = LaunchOnce(executable);
-    if (!launch.ok) {
-      state.SkipWithError("the probe did not exit with status 0");
+    Launch b, p;
+    if (programFirst) {
+      p = LaunchOnce(CYCLORA_PROBE);
+      b = LaunchOnce(BARE_WINDOW_PROBE);
+    } else {
+      b = LaunchOnce(BARE_WINDOW_PROBE);
+      p = LaunchOnce(CYCLORA_PROBE);
+    }
+    programFirst = !programFirst;
+    if (!b.ok || !p.ok) {
+      state.SkipWithError("a probe did not exit with status 0");
       return;
     }
-    state.SetIterationTime(launch.seconds);
-    samples.push_back(launch);
+    state.SetIterationTime(p.seconds);
+    bare.push_back(b);
+    program.push_back(p);
   }
-  state.counters["peak_KiB"] = static_cast<double>(samples.back().peakKiB);
+  state.counters["peak_KiB"] = static_cast<double>(program.back().peakKiB);
+  state.counters["bare_peak_KiB"] = static_cast<double>(bare.back().peakKiB);
 }
 
-void BM_ProgramStartup(benchmark::State& state) {
-  Launches(state, "program", CYCLORA_PROBE);
-}
-
-void BM_BareWindowStartup(benchmark::State& state) {
-  Launches(state, "bare", BARE_WINDOW_PROBE);
-}
-
-BENCHMARK(BM_BareWindowStartup)->UseManualTime()->Iterations(kLaunches)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ProgramStartup)->UseManualTime()->Iterations(kLaunches)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Startup)->UseManualTime()->Iterations(kLaunches)->Unit(benchmark::kMillisecond);
 
 template <class F>
 double Median(const std::vector<Launch>& launches, F value) {
@@ -115,15 +133,31 @@ void PrintRatios() {
   const auto peak = [](const Launch& l) { return static_cast<double>(l.peakKiB); };
   const double pt = Median(program->second, seconds), bt = Median(bare->second, seconds);
   const double pm = Median(program->second, peak), bm = Median(bare->second, peak);
-  std::printf("\nMedians of %zu launches each (same run):\n", program->second.size());
+  const auto cpu = [](const Launch& l) { return l.cpuSeconds; };
+  const double pc = Median(program->second, cpu), bc = Median(bare->second, cpu);
+  std::printf("\nMedians of %zu launches each (same run, platform %s):\n", program->second.size(),
+              ChildPlatform().c_str());
   std::printf("  wall time    program %8.1f ms   bare window %8.1f ms   ratio %5.2f\n", pt * 1e3, bt * 1e3,
               pt / bt);
+  std::printf("  CPU time     program %8.1f ms   bare window %8.1f ms   ratio %5.2f\n", pc * 1e3, bc * 1e3,
+              pc / bc);
   std::printf("  peak memory  program %8.0f KiB  bare window %8.0f KiB  ratio %5.2f\n", pm, bm, pm / bm);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::string platformFlag = "--child-platform=";
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg.starts_with(platformFlag)) {
+      ChildPlatform() = arg.substr(platformFlag.size());
+    } else {
+      argv[kept++] = argv[i];
+    }
+  }
+  argc = kept;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::ConsoleReporter reporter(benchmark::ConsoleReporter::OO_Tabular);

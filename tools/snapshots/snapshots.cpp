@@ -20,9 +20,12 @@
 #include "platform/core/dictionary.h"
 #include "platform/testing/test_runtime.h"
 #include "platform/testing/ui_driver.h"
+#include "platform/widgets/buttons.h"
 #include "settings/bprefs.h"
 #include "shell/startup.h"
 #include "windows/aqua_about_box.h"
+#include "windows/ayuda.h"
+#include "windows/preferences.h"
 
 namespace {
 
@@ -96,12 +99,29 @@ int main(int argc, char** argv) {
     std::cerr << "Cannot make " << out.path().toStdString() << "\n";
     return 1;
   }
-  // The main window as the program starts, and the about box as the About command shows it.
-  const bool mainWindow =
-      Render(out, "main_window.png", [](UiDriver&) -> platform::Window& { return cyclora::main::main_(); });
-  const bool aboutBox = Render(out, "about_box.png", [](UiDriver& ui) -> platform::Window& {
-    ui.ChooseMenu(cyclora::main::main_(), "AppleAbout");
-    return cyclora::AquaAboutBox::AquaAboutBox_();
-  });
-  return mainWindow && aboutBox ? 0 : 1;
+  // The main window as the program starts, the about box as the About command shows it, and the
+  // preferences and help windows as their buttons show them (help at its first page).
+  const auto press = [](UiDriver& ui, const char* button) {
+    ui.Click(cyclora::main::main_().Get<platform::PushButton>(button));
+  };
+  bool all = Render(out, "main_window.png", [](UiDriver&) -> platform::Window& { return cyclora::main::main_(); });
+  all = Render(out, "about_box.png",
+               [](UiDriver& ui) -> platform::Window& {
+                 ui.ChooseMenu(cyclora::main::main_(), "AppleAbout");
+                 return cyclora::AquaAboutBox::AquaAboutBox_();
+               }) &&
+        all;
+  all = Render(out, "preferences.png",
+               [&press](UiDriver& ui) -> platform::Window& {
+                 press(ui, "PushButton3");
+                 return cyclora::preferences::preferences_();
+               }) &&
+        all;
+  all = Render(out, "help_first_page.png",
+               [&press](UiDriver& ui) -> platform::Window& {
+                 press(ui, "PushButton2");
+                 return cyclora::ayuda::ayuda_();
+               }) &&
+        all;
+  return all ? 0 : 1;
 }

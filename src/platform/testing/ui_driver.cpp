@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/widgets/control.h"
+#include "platform/widgets/painting_layer.h"
 #include "platform/widgets/runtime.h"
 #include "platform/widgets/window.h"
 
@@ -74,10 +75,44 @@ void RefuseWhenBlocked(const QWidget* widget, const std::string& what) {
   }
 }
 
+// What a pointer event meant for a control drawn by a painting layer would reach.
+enum class Reach { Press, Held, Move, Enter, Leave };
+
+// The layer that would deliver the event to this very control at that point (in the control's
+// coordinates), as a user's pointer there would; null when it would reach another control (one
+// lying above it there, the one holding the press) or none (the control is hidden), and the control
+// then needs a widget of its own to be driven as before.
+PaintingLayer* LayerFor(const Control& control, QPoint at, Reach reach) {
+  PaintingLayer* layer = control.Layer();
+  if (layer == nullptr) return nullptr;
+  layer->FlushMask();
+  const bool here = layer->MemberAt(at + QPoint(control.Left(), control.Top())) == &control;
+  bool reaches = false;
+  switch (reach) {
+    case Reach::Press:
+      reaches = here;
+      break;
+    case Reach::Held:
+      reaches = layer->Pressed() == &control || (layer->Pressed() == nullptr && here);
+      break;
+    case Reach::Move:
+      reaches = here && layer->Hovered() == &control;
+      break;
+    case Reach::Enter:
+      reaches = here && (layer->Hovered() == nullptr || layer->Hovered() == &control);
+      break;
+    case Reach::Leave:
+      reaches = layer->Hovered() == &control;
+      break;
+  }
+  return reaches ? layer : nullptr;
+}
+
 }  // namespace
 
+// By the control's window, so that a control drawn by a painting layer needs no widget of its own for it.
 void UiDriver::RefuseBlocked(const Control& control) {
-  RefuseWhenBlocked(control.Widget(), "the control " + control.Name());
+  RefuseWhenBlocked(control.GetWindow().FrameWidget(), "the control " + control.Name());
 }
 
 void UiDriver::Click(Control& control) {
@@ -118,8 +153,18 @@ void UiDriver::MoveTo(Control& control, QPoint at) {
 
 void UiDriver::SendMouse(Control& control, int type, QPoint at) {
   RefuseBlocked(control);
-  QWidget* target = &WidgetOf(control);
-  QPoint local = ToWidget(control, at);
+  const Reach reach = type == QEvent::MouseButtonPress ? Reach::Press
+                      : type == QEvent::MouseMove && !buttonDown_ ? Reach::Move
+                                                                  : Reach::Held;
+  if (PaintingLayer* layer = LayerFor(control, at, reach)) {
+    SendMouseTo(*layer, type, at + QPoint(control.Left(), control.Top()));  // the layer covers the surface
+    return;
+  }
+  SendMouseTo(WidgetOf(control), type, ToWidget(control, at));
+}
+
+void UiDriver::SendMouseTo(QWidget& view, int type, QPoint local) {
+  QWidget* target = &view;
   if (auto* area = qobject_cast<QAbstractScrollArea*>(target)) {  // its viewport takes the presses
     local = area->viewport()->mapFrom(area, local);
     target = area->viewport();
@@ -135,8 +180,10 @@ void UiDriver::SendMouse(Control& control, int type, QPoint at) {
 }
 
 void UiDriver::Hover(Control& control) {
-  QWidget& widget = WidgetOf(control);
-  QPoint local = ToWidget(control, Centre(control));
+  PaintingLayer* layer = LayerFor(control, Centre(control), Reach::Enter);
+  QWidget& widget = layer != nullptr ? *layer : WidgetOf(control);
+  QPoint local = layer != nullptr ? Centre(control) + QPoint(control.Left(), control.Top())
+                                  : ToWidget(control, Centre(control));
   QEnterEvent event(QPointF(local), QPointF(widget.mapTo(widget.window(), local)),
                     QPointF(widget.mapToGlobal(local)));
   QCoreApplication::sendEvent(&widget, &event);
@@ -145,7 +192,8 @@ void UiDriver::Hover(Control& control) {
 
 void UiDriver::Unhover(Control& control) {
   QEvent event(QEvent::Leave);
-  QCoreApplication::sendEvent(&WidgetOf(control), &event);
+  PaintingLayer* layer = LayerFor(control, Centre(control), Reach::Leave);
+  QCoreApplication::sendEvent(layer != nullptr ? static_cast<QWidget*>(layer) : &WidgetOf(control), &event);
   Drain();
 }
 

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+class QWidget;
+
 namespace platform {
 class Control;
 class PopupMenu;
@@ -75,6 +77,7 @@ class UiDriver {
   // RuntimeException when a modal window keeps the user away from the control's window.
   static void RefuseBlocked(const Control& control);
   void SendMouse(Control& control, int type, QPoint at);
+  void SendMouseTo(QWidget& view, int type, QPoint local);
   bool buttonDown_ = false;
 };
 

@@ -5,22 +5,8 @@
 
 namespace platform {
 
-class Canvas::View : public QWidget {
- public:
-  explicit View(Canvas& owner) : owner_(owner) {}
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    owner_.PaintOn(painter);
-  }
-
- private:
-  Canvas& owner_;
-};
-
 Canvas::Canvas() {
-  AttachWidget(new View(*this));
+  UsePaintingLayer();  // a canvas that takes the focus gets a widget of its own
 }
 
 Canvas::~Canvas() = default;
@@ -36,7 +22,7 @@ void Canvas::ApplyDesign(const CanvasDesign& d) {
 
 void Canvas::SetBackdrop(PicturePtr picture) {
   backdrop_ = std::move(picture);
-  Widget()->update();
+  Repaint();
 }
 
 void Canvas::SetAcceptFocus(bool value) {
@@ -51,11 +37,11 @@ platform::Graphics& Canvas::Graphics() {
     clear.fill(Qt::transparent);
     overlay_ = std::make_shared<Picture>(clear);
   }
-  Widget()->update();
+  Repaint();
   return overlay_->Graphics();
 }
 
-void Canvas::PaintOn(QPainter& painter) {
+void Canvas::PaintView(QPainter& painter) {
   if (backdrop_) painter.drawImage(0, 0, backdrop_->Composite());
   if (overlay_ && overlay_->Width() == Width() && overlay_->Height() == Height()) {
     painter.drawImage(0, 0, overlay_->Image());

@@ -54,10 +54,9 @@ class Canvas : public Control {
   virtual void HandlePaint(platform::Graphics& g) { RaisePaint(g); }
   void RaisePaint(platform::Graphics& g);
   bool TakesFocus() const override { return acceptFocus_; }
+  void PaintView(QPainter& painter) override;
 
  private:
-  class View;
-  void PaintOn(QPainter& painter);
 
   PicturePtr backdrop_;
   PicturePtr overlay_;

@@ -3,9 +3,12 @@
 #include <QCursor>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
+#include "platform/widgets/painting_layer.h"
 #include "platform/widgets/window.h"
 
 namespace platform {
@@ -17,7 +20,7 @@ class ControlMouseFilter : public QObject {
   explicit ControlMouseFilter(Control& control) : control_(control) {}
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    QWidget* widget = control_.Widget();
+    QWidget* widget = control_.widget_.data();
     switch (event->type()) {
       case QEvent::Enter:
       case QEvent::Leave:
@@ -52,10 +55,93 @@ QString ToDisplayText(const std::string& text) {
 
 }  // namespace
 
+// The widget of a control drawn on its own: the same painting as on a layer.
+class Control::OwnView : public QWidget {
+ public:
+  explicit OwnView(Control& owner) : owner_(owner) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    owner_.PaintView(painter);
+  }
+
+ private:
+  Control& owner_;
+};
+
+void ShowCursorOf(QWidget& widget, MouseCursor cursor) {
+  switch (cursor) {
+    case platform::MouseCursor::StandardPointer:
+      widget.unsetCursor();
+      break;
+    case platform::MouseCursor::FingerPointer:
+      widget.setCursor(Qt::PointingHandCursor);
+      break;
+    case platform::MouseCursor::ArrowNorthwestSoutheast:
+      widget.setCursor(Qt::SizeFDiagCursor);
+      break;
+    case platform::MouseCursor::IBeam:
+      widget.setCursor(Qt::IBeamCursor);
+      break;
+    case platform::MouseCursor::Watch:
+      widget.setCursor(Qt::WaitCursor);
+      break;
+  }
+}
+
 Control::Control() = default;
 
 Control::~Control() {
+  if (layer_ != nullptr) layer_->Remove(*this);
   delete widget_.data();
+}
+
+QWidget* Control::Widget() const {
+  if (!widget_ && painted_) const_cast<Control*>(this)->MakeOwnWidget();
+  if (!widget_ && lazy_) const_cast<Control*>(this)->MakeLazyWidget();
+  return widget_.data();
+}
+
+bool Control::WantsLazyWidget() const {
+  if (!lazy_ || widget_ || window_ == nullptr || !placed_ || !IsShown()) return false;
+  if (!window_->ShowsControls()) return false;
+  return QRect(0, 0, window_->Width(), window_->Height()).intersects(WidgetRect());
+}
+
+void Control::MakeLazyWidget() {
+  MakeWidget();
+  if (!widget_) return;
+  if (window_ == nullptr) return;  // the window adopts it with the other widgets
+  window_->PlaceLazyWidget(*this);
+  widget_->setEnabled(enabled_);
+  if (!helpTag_.empty()) widget_->setToolTip(ToDisplayText(helpTag_));
+  ShowCursorOf(*widget_, cursor_);
+  UpdateGeometry();
+  window_->PutInTabOrder(*this);
+  widget_->setVisible(placed_ && IsShown());
+}
+
+void Control::MakeOwnWidget() {
+  auto* view = new OwnView(*this);
+  AttachWidget(view);
+  if (window_ == nullptr) return;  // the window adopts it with the other widgets
+  window_->PlaceOwnWidget(*this);
+  view->setEnabled(enabled_);
+  if (!helpTag_.empty()) view->setToolTip(ToDisplayText(helpTag_));
+  ShowCursorOf(*view, cursor_);
+  UpdateGeometry();
+  window_->PutInTabOrder(*this);
+  layerShown_ = false;
+  view->setVisible(placed_ && IsShown());
+}
+
+void Control::Repaint() {
+  if (widget_) {
+    widget_->update();
+  } else if (layer_ != nullptr) {
+    layer_->Repaint(*this);
+  }
 }
 
 Window& Control::GetWindow() const {
@@ -115,33 +201,24 @@ bool Control::IsShown() const {
 
 void Control::SetEnabled(bool enabled) {
   enabled_ = enabled;
-  if (widget_) widget_->setEnabled(enabled);
+  if (widget_) {
+    widget_->setEnabled(enabled);
+  } else {
+    Repaint();  // a label draws paler while disabled
+  }
 }
 
 void Control::SetHelpTag(const std::string& text) {
   helpTag_ = text;
-  if (widget_) widget_->setToolTip(ToDisplayText(text));
+  if (widget_) widget_->setToolTip(ToDisplayText(text));  // a layer reads it when asked
 }
 
 void Control::SetMouseCursor(platform::MouseCursor cursor) {
   cursor_ = cursor;
-  if (!widget_) return;
-  switch (cursor) {
-    case platform::MouseCursor::StandardPointer:
-      widget_->unsetCursor();
-      break;
-    case platform::MouseCursor::FingerPointer:
-      widget_->setCursor(Qt::PointingHandCursor);
-      break;
-    case platform::MouseCursor::ArrowNorthwestSoutheast:
-      widget_->setCursor(Qt::SizeFDiagCursor);
-      break;
-    case platform::MouseCursor::IBeam:
-      widget_->setCursor(Qt::IBeamCursor);
-      break;
-    case platform::MouseCursor::Watch:
-      widget_->setCursor(Qt::WaitCursor);
-      break;
+  if (widget_) {
+    ShowCursorOf(*widget_, cursor);
+  } else if (layer_ != nullptr) {
+    layer_->MemberCursorChanged(*this);
   }
 }
 
@@ -179,11 +256,22 @@ void Control::RaiseMouseExit() {
 }
 
 void Control::UpdateGeometry() {
-  if (widget_) widget_->setGeometry(WidgetRect());
+  const QRect wanted = WidgetRect();
+  const QRect old = viewRect_;
+  viewRect_ = QRect(wanted.topLeft(), QSize(std::max(wanted.width(), 0), std::max(wanted.height(), 0)));
+  if (widget_) {
+    widget_->setGeometry(wanted);
+  } else if (layer_ != nullptr && old != viewRect_) {
+    layer_->MemberMoved(*this, old);
+  } else if (WantsLazyWidget()) {
+    MakeLazyWidget();  // moved into sight
+    return;
+  }
   UpdateFocusPolicy();
 }
 
 void Control::UpdateFocusPolicy() {
+  if (!widget_ && painted_ && window_ != nullptr && TakesFocus()) MakeOwnWidget();  // a layer takes no focus
   if (!widget_ || window_ == nullptr) return;
   // A control that lies wholly outside the content area is never reached by Tab or a click.
   bool inside = QRect(0, 0, window_->Width(), window_->Height()).intersects(WidgetRect());
@@ -215,7 +303,13 @@ void Control::SyncShown() {
 
 void Control::SyncOneShown() {
   bool shown = placed_ && IsShown();
-  if (widget_) widget_->setVisible(shown);
+  if (WantsLazyWidget()) MakeLazyWidget();
+  if (widget_) {
+    widget_->setVisible(shown);
+  } else if (layer_ != nullptr && shown != layerShown_) {
+    layerShown_ = shown;
+    layer_->MemberShownChanged(*this);
+  }
   if (shown || !pointerInside_) return;
   // Qt's own leave event is unreliable for a widget hidden under the pointer.
   pointerInside_ = false;

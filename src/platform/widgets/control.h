@@ -18,6 +18,11 @@
 //   installs the mouse filter and gives it geometry, visibility, enabled state, tooltip and cursor.
 //   The widget is a view: setters store the value and push it; getters never read Qt. A control
 //   without a widget (a timer) simply never attaches one.
+// - A class that takes no focus and no keys (shapes, lines, labels, canvases) calls UsePaintingLayer()
+//   instead and draws itself in PaintView: the window draws each run of consecutive such controls,
+//   in creation order, on one painting layer (painting_layer.h) that hit-tests the pointer to the
+//   right control. Its setters call Repaint(). Widget() still gives such a control a widget of its
+//   own, in its place in the stacking order, for tests that look at Qt.
 // - The design block: Window::SetProperties(control, XDesign{...}) applies `design.control` (name and
 //   index of an unregistered control, geometry, flags), then calls control.ApplyDesign(design), then
 //   gives the control its parent and shows what should be seen. ApplyDesign applies only the class's
@@ -54,9 +59,11 @@
 #include "platform/core/exceptions.h"
 
 class QObject;
+class QPainter;
 
 namespace platform {
 
+class PaintingLayer;
 class Window;
 
 inline constexpr int kNotInArray = std::numeric_limits<int>::min();
@@ -189,14 +196,37 @@ class Control {
     mouseExit_ = Bind<F>(std::move(handler));
   }
 
-  // The Qt view; null for a control without one. For tests and the layer's own classes.
-  QWidget* Widget() const { return widget_.data(); }
+  // The Qt view; null for a control without one. For tests and the layer's own classes. A control
+  // drawn by its window's painting layer gets a widget of its own at this call, in its place in the
+  // stacking order, and keeps it.
+  QWidget* Widget() const;
+  // The painting layer that draws the control while it has no widget of its own, or null. For the UI
+  // driver, which sends its pointer events to the layer at the control's place.
+  PaintingLayer* Layer() const { return layer_; }
 
  protected:
   Control();
 
   // Hands over the control's widget, made without a parent; the control owns it from here on.
   void AttachWidget(QWidget* widget);
+  // For a class whose widget is made only when it is needed: when the control can be seen (shown,
+  // in a shown window, inside the content area) or something asks for Widget(). MakeWidget then
+  // makes it from the stored values and hands it over with AttachWidget; until then the class keeps
+  // its values alone and View() is null.
+  void UseLazyWidget() { lazy_ = true; }
+  virtual void MakeWidget() {}
+  // The widget if there is one; never makes one (for the classes' own setters).
+  QWidget* View() const { return widget_.data(); }
+  // For a class that takes no focus and no keys: the control is drawn by PaintView, by a painting
+  // layer that draws a run of such controls in one widget, until something asks for Widget().
+  void UsePaintingLayer() { painted_ = true; }
+  // Draws the control in its own coordinates (the widget rectangle's top left is 0, 0), with a painter
+  // clipped to that rectangle, whether on a widget of its own or on a layer.
+  virtual void PaintView(QPainter& painter) { (void)painter; }
+  // Asks the view to draw the control again.
+  void Repaint();
+  // The view's rectangle in the control's own coordinates: 0, 0 and the widget rectangle's size.
+  QRect ViewRect() const { return QRect(QPoint(0, 0), viewRect_.size()); }
   // A part of the widget that receives the presses itself (a scroll area's viewport): its presses,
   // moves and releases become the control's pointer events too, in the control's coordinates.
   void WatchPointerOf(QWidget* part);
@@ -244,12 +274,17 @@ class Control {
  private:
   friend class Window;
   friend class ControlMouseFilter;
+  friend class PaintingLayer;
+  class OwnView;
 
   void SyncShown();  // this control and every control inside it
   void SyncOneShown();
   void MoveBy(int dx, int dy);
   void SetParent(Control* parent);
   bool DeliverMouse(int type, double x, double y, bool buttonsDown);
+  void MakeOwnWidget();
+  void MakeLazyWidget();
+  bool WantsLazyWidget() const;  // lazy, none yet, and it could be seen now
 
   std::string name_;
   int index_ = kNotInArray;
@@ -268,6 +303,11 @@ class Control {
   bool pointerInside_ = false;
   bool pressClaimed_ = false;
   QPointer<QWidget> widget_;
+  bool painted_ = false;             // drawn by a painting layer until it has a widget of its own
+  bool lazy_ = false;                // its widget is made when it is needed
+  PaintingLayer* layer_ = nullptr;   // the layer that draws it now
+  bool layerShown_ = false;          // what the layer was last told
+  QRect viewRect_;                   // the view's rectangle in the content surface, as last pushed
   std::unique_ptr<QObject> mouseFilter_;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);  // posted events check that the control lives
 

@@ -5,8 +5,14 @@
 namespace platform {
 
 GroupBox::GroupBox() {
-  AttachWidget(new QGroupBox());
-  FontChanged();
+  UseLazyWidget();  // the mini calendar's frame waits until it is first shown
+}
+
+void GroupBox::MakeWidget() {
+  auto* box = new QGroupBox();
+  AttachWidget(box);
+  box->setFont(Font());
+  box->setTitle(text::CaptionText(caption_));
 }
 
 void GroupBox::ApplyDesign(const GroupBoxDesign& d) {
@@ -16,11 +22,11 @@ void GroupBox::ApplyDesign(const GroupBoxDesign& d) {
 
 void GroupBox::SetCaption(const std::string& caption) {
   caption_ = caption;
-  static_cast<QGroupBox*>(Widget())->setTitle(text::CaptionText(caption));
+  if (auto* box = static_cast<QGroupBox*>(View())) box->setTitle(text::CaptionText(caption));
 }
 
 void GroupBox::FontChanged() {
-  Widget()->setFont(Font());
+  if (QWidget* box = View()) box->setFont(Font());
 }
 
 }  // namespace platform

@@ -27,9 +27,18 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 // PopupMenu
 
 PopupMenu::PopupMenu() {
+  UseLazyWidget();
+}
+
+void PopupMenu::MakeWidget() {
   auto* combo = new QComboBox();
   AttachWidget(combo);
-  FontChanged();
+  combo->setFont(Font());
+  {
+    QSignalBlocker blocker(combo);
+    for (const std::string& row : rows_) combo->addItem(text::ToDisplay(row));
+    combo->setCurrentIndex(listIndex_);
+  }
   // Program changes run with the combo's signals blocked: what comes through is the user's choice.
   QObject::connect(combo, &QComboBox::currentIndexChanged, combo,
                    [this](int index) { Deliver([this, index] { SetListIndex(index); }); });
@@ -43,7 +52,8 @@ void PopupMenu::ApplyDesign(const PopupMenuDesign& d) {
 
 void PopupMenu::AddRow(const std::string& text) {
   rows_.push_back(text);
-  auto* combo = static_cast<QComboBox*>(Widget());
+  auto* combo = static_cast<QComboBox*>(View());
+  if (combo == nullptr) return;
   QSignalBlocker blocker(combo);
   combo->addItem(text::ToDisplay(text));
   ShowIndex();  // Qt selects the first row it gets
@@ -51,9 +61,9 @@ void PopupMenu::AddRow(const std::string& text) {
 
 void PopupMenu::DeleteAllRows() {
   rows_.clear();
-  {
-    QSignalBlocker blocker(Widget());
-    static_cast<QComboBox*>(Widget())->clear();
+  if (auto* combo = static_cast<QComboBox*>(View())) {
+    QSignalBlocker blocker(combo);
+    combo->clear();
   }
   SetListIndex(-1);
 }
@@ -78,9 +88,9 @@ std::string PopupMenu::Text() const {
 void PopupMenu::SetInitialValue(const std::string& rows) {
   initialValue_ = rows;
   rows_.clear();
-  {
-    QSignalBlocker blocker(Widget());
-    static_cast<QComboBox*>(Widget())->clear();
+  if (auto* combo = static_cast<QComboBox*>(View())) {
+    QSignalBlocker blocker(combo);
+    combo->clear();
   }
   if (!rows.empty()) {
     for (const std::string& row : Split(rows, '\r')) AddRow(row);
@@ -89,7 +99,8 @@ void PopupMenu::SetInitialValue(const std::string& rows) {
 }
 
 void PopupMenu::ShowIndex() {
-  auto* combo = static_cast<QComboBox*>(Widget());
+  auto* combo = static_cast<QComboBox*>(View());
+  if (combo == nullptr) return;
   QSignalBlocker blocker(combo);
   combo->setCurrentIndex(listIndex_);
 }
@@ -99,7 +110,7 @@ void PopupMenu::RaiseChange() {
 }
 
 void PopupMenu::FontChanged() {
-  Widget()->setFont(Font());
+  if (QWidget* combo = View()) combo->setFont(Font());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -120,12 +131,17 @@ class ListView : public QTreeWidget {
 }  // namespace
 
 ListBox::ListBox() {
+  UseLazyWidget();
+}
+
+void ListBox::MakeWidget() {
   auto* tree = new ListView();
   tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   tree->setRootIsDecorated(false);
   tree->setHeaderHidden(true);
   tree->setColumnCount(columnCount_);
   AttachWidget(tree);
+  Rebuild();
 }
 
 void ListBox::ApplyDesign(const ListBoxDesign& d) {
@@ -136,7 +152,7 @@ void ListBox::ApplyDesign(const ListBoxDesign& d) {
 void ListBox::SetColumnCount(int count) {
   columnCount_ = std::max(count, 1);
   for (auto& row : rows_) row.resize(static_cast<std::size_t>(columnCount_));
-  static_cast<QTreeWidget*>(Widget())->setColumnCount(columnCount_);
+  if (auto* tree = static_cast<QTreeWidget*>(View())) tree->setColumnCount(columnCount_);
   Rebuild();
 }
 
@@ -144,13 +160,15 @@ void ListBox::AddRow(const std::string& text) {
   std::vector<std::string> row(static_cast<std::size_t>(columnCount_));
   row[0] = text;
   rows_.push_back(std::move(row));
-  auto* item = new QTreeWidgetItem(static_cast<QTreeWidget*>(Widget()));
+  auto* tree = static_cast<QTreeWidget*>(View());
+  if (tree == nullptr) return;
+  auto* item = new QTreeWidgetItem(tree);
   item->setText(0, text::ToDisplay(text));
 }
 
 void ListBox::DeleteAllRows() {
   rows_.clear();
-  static_cast<QTreeWidget*>(Widget())->clear();
+  if (auto* tree = static_cast<QTreeWidget*>(View())) tree->clear();
 }
 
 void ListBox::CheckCell(int row, int column) const {
@@ -167,7 +185,7 @@ const std::string& ListBox::Cell(int row, int column) const {
 void ListBox::SetCell(int row, int column, const std::string& text) {
   CheckCell(row, column);
   rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = text;
-  static_cast<QTreeWidget*>(Widget())->topLevelItem(row)->setText(column, text::ToDisplay(text));
+  if (auto* tree = static_cast<QTreeWidget*>(View())) tree->topLevelItem(row)->setText(column, text::ToDisplay(text));
 }
 
 void ListBox::SetInitialValue(const std::string& rows) {
@@ -184,7 +202,8 @@ void ListBox::SetInitialValue(const std::string& rows) {
 }
 
 void ListBox::Rebuild() {
-  auto* tree = static_cast<QTreeWidget*>(Widget());
+  auto* tree = static_cast<QTreeWidget*>(View());
+  if (tree == nullptr) return;
   tree->clear();
   QList<QTreeWidgetItem*> items;
   for (const auto& row : rows_) {

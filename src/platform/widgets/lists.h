@@ -26,12 +26,12 @@ struct ListBoxDesign {
   std::optional<std::string> initialValue;  // rows separated by CR, cells of a row by tab
 };
 
-// A popup list. AddRow never changes the selection; DeleteAllRows sets it to -1; an index outside the
+// A popup list; its widget is made when it can first be seen. AddRow never changes the selection; DeleteAllRows sets it to -1; an index outside the
 // rows selects nothing (-1). Change is raised whenever ListIndex changes, by the user or the program.
 class PopupMenu : public Control, public FontProperties {
  public:
   PopupMenu();
-  ~PopupMenu() override { DisconnectFromWidget(Widget()); }
+  ~PopupMenu() override { DisconnectFromWidget(View()); }
   void ApplyDesign(const PopupMenuDesign& design);
 
   void AddRow(const std::string& text);
@@ -53,6 +53,7 @@ class PopupMenu : public Control, public FontProperties {
   virtual void HandleChange() { RaiseChange(); }
   void RaiseChange();
   void FontChanged() override;
+  void MakeWidget() override;
 
  private:
   void ShowIndex();
@@ -63,7 +64,8 @@ class PopupMenu : public Control, public FontProperties {
   std::function<void()> change_;
 };
 
-// A list of rows of ColumnCount cells. AddRow fills column 0 and leaves the others empty; a cell
+// A list of rows of ColumnCount cells; its widget is made when it can first be seen (the day table
+// below the main window's content area never is). AddRow fills column 0 and leaves the others empty; a cell
 // outside the rows or the columns raises OutOfBoundsException.
 class ListBox : public Control {
  public:
@@ -82,6 +84,7 @@ class ListBox : public Control {
 
  protected:
   bool TakesFocus() const override { return true; }
+  void MakeWidget() override;
 
  private:
   void CheckCell(int row, int column) const;

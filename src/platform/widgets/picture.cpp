@@ -5,6 +5,10 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
 #include "platform/core/exceptions.h"
 
 namespace platform {
@@ -42,6 +46,118 @@ void Graphics::DrawPicture(const PicturePtr& picture, int x, int y, int dw, int 
 }
 
 // ---------------------------------------------------------------------------------------------
+// Decoding
+
+bool DecodePlainGif(const QByteArray& bytes, QImage& image) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+  const qsizetype n = bytes.size();
+  if (n < 13 || (std::memcmp(p, "GIF87a", 6) != 0 && std::memcmp(p, "GIF89a", 6) != 0)) return false;
+  const int width = p[6] | (p[7] << 8), height = p[8] | (p[9] << 8);
+  if (width == 0 || height == 0 || (p[10] & 0x80) == 0) return false;
+  const int colours = 1 << ((p[10] & 7) + 1);
+  qsizetype at = 13;
+  if (at + 3 * colours > n) return false;
+  QRgb table[256];
+  for (int i = 0; i < colours; ++i) table[i] = qRgb(p[at + 3 * i], p[at + 3 * i + 1], p[at + 3 * i + 2]);
+  at += 3 * colours;
+  while (at < n && p[at] == 0x21) {  // extensions: comments and the like, but no graphic control
+    if (at + 1 >= n || p[at + 1] == 0xF9) return false;
+    at += 2;
+    for (;;) {
+      if (at >= n) return false;
+      const int length = p[at++];
+      if (length == 0) break;
+      at += length;
+    }
+  }
+  if (at + 11 > n || p[at] != 0x2C) return false;
+  const int left = p[at + 1] | (p[at + 2] << 8), top = p[at + 3] | (p[at + 4] << 8);
+  const int w = p[at + 5] | (p[at + 6] << 8), h = p[at + 7] | (p[at + 8] << 8);
+  if (left != 0 || top != 0 || w != width || h != height || (p[at + 9] & 0xC0) != 0) return false;
+  const int minCodeSize = p[at + 10];
+  at += 11;
+  if (minCodeSize < 2 || minCodeSize > 8) return false;
+
+  const qsizetype total = qsizetype(width) * height;
+  QImage decoded(width, height, QImage::Format_ARGB32);
+  if (decoded.isNull() || decoded.bytesPerLine() != qsizetype(width) * 4) return false;
+  auto* pixels = reinterpret_cast<QRgb*>(decoded.bits());
+  qsizetype written = 0;
+  std::vector<std::uint16_t> prefix(4096);
+  std::vector<unsigned char> suffix(4096), first(4096);
+  std::vector<std::uint16_t> length(4096);
+  const int clear = 1 << minCodeSize, end = clear + 1;
+  for (int i = 0; i < clear; ++i) {
+    suffix[i] = first[i] = static_cast<unsigned char>(i);
+    length[i] = 1;
+  }
+  int codeSize = minCodeSize + 1, next = clear + 2, previous = -1;
+  std::uint32_t bits = 0;
+  int bitCount = 0;
+  int blockLeft = 0;
+  bool ended = false;
+  while (!ended) {
+    while (bitCount < codeSize) {  // the next byte of the data sub-blocks
+      if (blockLeft == 0) {
+        if (at >= n) return false;
+        blockLeft = p[at++];
+        if (blockLeft == 0) return false;  // the data ended without its end code
+      }
+      if (at >= n) return false;
+      bits |= std::uint32_t(p[at++]) << bitCount;
+      bitCount += 8;
+      --blockLeft;
+    }
+    const int code = static_cast<int>(bits & ((1u << codeSize) - 1));
+    bits >>= codeSize;
+    bitCount -= codeSize;
+    if (code == clear) {
+      codeSize = minCodeSize + 1;
+      next = clear + 2;
+      previous = -1;
+      continue;
+    }
+    if (code == end) {
+      ended = true;
+      continue;
+    }
+    int string = code;
+    if (code >= next) {
+      if (code != next || previous < 0) return false;
+      string = previous;  // the previous string and its own first character
+    } else if (code >= clear && code < clear + 2) {
+      return false;
+    }
+    if (previous < 0 && code >= clear) return false;
+    if (code < clear && code >= colours) return false;  // every pixel's index comes from such a code
+    const int count = length[string] + (code == next ? 1 : 0);
+    if (written + count > total) return false;
+    QRgb* out = pixels + written;
+    if (code == next) out[count - 1] = table[first[previous]];
+    for (int c = string, i = length[string] - 1; i >= 0; c = prefix[c], --i) out[i] = table[suffix[c]];
+    written += count;
+    if (previous >= 0 && next < 4096) {
+      prefix[next] = static_cast<std::uint16_t>(previous);
+      suffix[next] = first[string];
+      first[next] = first[previous];
+      length[next] = static_cast<std::uint16_t>(length[previous] + 1);
+      ++next;
+      if (next == (1 << codeSize) && codeSize < 12) ++codeSize;
+    }
+    previous = code;
+  }
+  if (written != total) return false;
+  // The rest of the last sub-block, its terminator, then the trailer: nothing else may follow.
+  at += blockLeft;
+  if (at >= n || p[at] != 0) return false;
+  ++at;
+  if (at >= n || p[at] != 0x3B) return false;
+
+  image = std::move(decoded);
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
 // Picture
 
 Picture::Picture(QImage image, int depth)
@@ -51,7 +167,8 @@ Picture::Picture(QByteArray encoded, QSize size) : encoded_(std::move(encoded)),
 
 const QImage& Picture::Image() const {
   if (!encoded_.isNull()) {
-    QImage decoded = QImage::fromData(encoded_);
+    QImage decoded;
+    if (!DecodePlainGif(encoded_, decoded)) decoded = QImage::fromData(encoded_);
     encoded_ = QByteArray();
     // A file whose header read but whose data does not decode shows as a transparent picture.
     if (decoded.size() != size_) {
@@ -116,6 +233,15 @@ const QImage& Picture::Composite() const {
   compositeMaskVersion_ = maskVersion;
   compositeTransparent_ = transparent_;
   return composite_;
+}
+
+const QImage& Picture::ScreenComposite() const {
+  const QImage& composite = Composite();
+  if (screen_.isNull() || screenKey_ != composite.cacheKey()) {
+    screen_ = composite.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    screenKey_ = composite.cacheKey();
+  }
+  return screen_;
 }
 
 PicturePtr NewPicture(int width, int height, int depth) {

@@ -68,6 +68,9 @@ class Picture : public Object {
   const QImage& Image() const;
   // The image with the mask and transparency applied; cached until the picture or its mask changes.
   const QImage& Composite() const;
+  // The composite in the painter's own format (premultiplied), for drawing on a screen: the same
+  // pixels, without converting a large picture at every paint. Cached like the composite.
+  const QImage& ScreenComposite() const;
 
  private:
   friend class platform::Graphics;
@@ -86,7 +89,15 @@ class Picture : public Object {
   mutable QImage composite_;
   mutable std::uint64_t compositeVersion_ = ~std::uint64_t{0}, compositeMaskVersion_ = 0;
   mutable int compositeTransparent_ = 0;
+  mutable QImage screen_;
+  mutable qint64 screenKey_ = 0;
 };
+
+// A GIF of one frame that fills its screen, with the global colour table, no transparency and no
+// interlacing, as the program's own pictures are, decoded in one pass: several times faster than Qt's
+// plugin, to the same pixels (ARGB32). False for anything else or a file that breaks off, which a
+// picture then leaves to Qt.
+bool DecodePlainGif(const QByteArray& bytes, QImage& image);
 
 // A new picture of that size, filled white.
 PicturePtr NewPicture(int width, int height, int depth);

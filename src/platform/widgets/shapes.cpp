@@ -8,45 +8,35 @@
 
 namespace platform {
 
-class Shape::View : public QWidget {
- public:
-  explicit View(Shape& owner) : owner_(owner) {}
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    owner_.PaintShape(painter);
-  }
-
- private:
-  Shape& owner_;
-};
-
 Shape::Shape() {
-  AttachWidget(new View(*this));
+  UsePaintingLayer();
+}
+
+void Shape::PaintView(QPainter& painter) {
+  PaintShape(painter);
 }
 
 void Shape::SetFillColor(Color color) {
   fillColor_ = color;
-  Widget()->update();
+  Repaint();
 }
 
 void Shape::SetBorderColor(Color color) {
   borderColor_ = color;
-  Widget()->update();
+  Repaint();
 }
 
 void Shape::SetBorderWidth(double width) {
   borderWidth_ = width;
-  Widget()->update();
+  Repaint();
 }
 
 namespace {
 
 // The rectangle on which a border of that width is centred so that it lies inside the control.
-QRectF InsetFor(const QWidget& widget, double border) {
+QRectF InsetFor(const QRect& rect, double border) {
   double half = border / 2;
-  return QRectF(widget.rect()).adjusted(half, half, -half, -half);
+  return QRectF(rect).adjusted(half, half, -half, -half);
 }
 
 QPen BorderPen(Color color, double width) {
@@ -62,7 +52,7 @@ void Oval::PaintShape(QPainter& painter) const {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setBrush(text::ToQColor(FillColor()));
   painter.setPen(BorderPen(BorderColor(), BorderWidth()));
-  painter.drawEllipse(InsetFor(*Widget(), std::max(BorderWidth(), 0.0)));
+  painter.drawEllipse(InsetFor(ViewRect(), std::max(BorderWidth(), 0.0)));
 }
 
 void Rectangle::ApplyDesign(const RectangleDesign& d) {
@@ -73,16 +63,16 @@ void Rectangle::ApplyDesign(const RectangleDesign& d) {
 
 void Rectangle::SetTopLeftColor(Color color) {
   topLeftColor_ = color;
-  Widget()->update();
+  Repaint();
 }
 
 void Rectangle::SetBottomRightColor(Color color) {
   bottomRightColor_ = color;
-  Widget()->update();
+  Repaint();
 }
 
 void Rectangle::PaintShape(QPainter& painter) const {
-  QRect all = Widget()->rect();
+  QRect all = ViewRect();
   painter.fillRect(all, text::ToQColor(FillColor()));
   int w = static_cast<int>(std::lround(BorderWidth()));
   if (w <= 0) return;
@@ -102,45 +92,34 @@ void RoundRectangle::ApplyDesign(const RoundRectangleDesign& d) {
 
 void RoundRectangle::SetOvalWidth(int width) {
   ovalWidth_ = width;
-  Widget()->update();
+  Repaint();
 }
 
 void RoundRectangle::SetOvalHeight(int height) {
   ovalHeight_ = height;
-  Widget()->update();
+  Repaint();
 }
 
 void RoundRectangle::PaintShape(QPainter& painter) const {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setBrush(text::ToQColor(FillColor()));
   painter.setPen(BorderPen(BorderColor(), BorderWidth()));
-  painter.drawRoundedRect(InsetFor(*Widget(), std::max(BorderWidth(), 0.0)), ovalWidth_ / 2.0,
+  painter.drawRoundedRect(InsetFor(ViewRect(), std::max(BorderWidth(), 0.0)), ovalWidth_ / 2.0,
                           ovalHeight_ / 2.0);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Line
 
-class Line::View : public QWidget {
- public:
-  explicit View(Line& owner) : owner_(owner) {}
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    if (owner_.borderWidth_ <= 0) return;
-    QPainter painter(this);
-    painter.setPen(
-        QPen(text::ToQColor(owner_.lineColor_), owner_.borderWidth_, Qt::SolidLine, Qt::SquareCap));
-    QPoint origin(x(), y());
-    painter.drawLine(QPoint(owner_.X1(), owner_.Y1()) - origin, QPoint(owner_.X2(), owner_.Y2()) - origin);
-  }
-
- private:
-  Line& owner_;
-};
-
 Line::Line() {
-  AttachWidget(new View(*this));
+  UsePaintingLayer();
+}
+
+void Line::PaintView(QPainter& painter) {
+  if (borderWidth_ <= 0) return;
+  painter.setPen(QPen(text::ToQColor(lineColor_), borderWidth_, Qt::SolidLine, Qt::SquareCap));
+  const QPoint origin = WidgetRect().topLeft();
+  painter.drawLine(QPoint(X1(), Y1()) - origin, QPoint(X2(), Y2()) - origin);
 }
 
 void Line::ApplyDesign(const LineDesign& d) {
@@ -176,13 +155,13 @@ void Line::SetY2(int y) {
 
 void Line::SetLineColor(Color color) {
   lineColor_ = color;
-  Widget()->update();
+  Repaint();
 }
 
 void Line::SetBorderWidth(double width) {
   borderWidth_ = width;
   UpdateGeometry();
-  Widget()->update();
+  Repaint();
 }
 
 int Line::Margin() const {

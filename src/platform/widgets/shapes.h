@@ -54,10 +54,9 @@ class Shape : public Control {
     if (d.borderWidth) SetBorderWidth(*d.borderWidth);
   }
   virtual void PaintShape(QPainter& painter) const = 0;
+  void PaintView(QPainter& painter) override;
 
  private:
-  class View;
-
   Color fillColor_ = Color::FromRgb(0xFFFFFF);
   Color borderColor_{};
   double borderWidth_ = 1;
@@ -127,9 +126,9 @@ class Line : public Control {
 
  protected:
   QRect WidgetRect() const override;
+  void PaintView(QPainter& painter) override;
 
  private:
-  class View;
   int Margin() const;
 
   int dx_ = 0, dy_ = 0;  // the second point from the first: moving the line moves both

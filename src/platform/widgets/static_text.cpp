@@ -5,30 +5,18 @@
 
 namespace platform {
 
-class StaticText::View : public QWidget {
- public:
-  explicit View(StaticText& owner) : owner_(owner) {}
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    if (!isEnabled()) painter.setOpacity(0.45);  // the stored colour stays as set
-    painter.setPen(text::ToQColor(owner_.textColor_));
-    painter.setFont(owner_.Font());
-    Qt::Alignment align = owner_.textAlign_ == 1   ? Qt::AlignHCenter
-                          : owner_.textAlign_ == 2 ? Qt::AlignRight
-                                                   : Qt::AlignLeft;
-    int flags = static_cast<int>(align | Qt::AlignTop);
-    flags |= owner_.multiline_ ? Qt::TextWordWrap : Qt::TextSingleLine;
-    painter.drawText(rect(), flags, text::ToDisplay(owner_.text_));
-  }
-
- private:
-  StaticText& owner_;
-};
-
 StaticText::StaticText() {
-  AttachWidget(new View(*this));
+  UsePaintingLayer();
+}
+
+void StaticText::PaintView(QPainter& painter) {
+  if (!Enabled()) painter.setOpacity(0.45);  // the stored colour stays as set
+  painter.setPen(text::ToQColor(textColor_));
+  painter.setFont(Font());
+  Qt::Alignment align = textAlign_ == 1 ? Qt::AlignHCenter : textAlign_ == 2 ? Qt::AlignRight : Qt::AlignLeft;
+  int flags = static_cast<int>(align | Qt::AlignTop);
+  flags |= multiline_ ? Qt::TextWordWrap : Qt::TextSingleLine;
+  painter.drawText(ViewRect(), flags, text::ToDisplay(text_));
 }
 
 void StaticText::ApplyDesign(const StaticTextDesign& d) {
@@ -41,26 +29,26 @@ void StaticText::ApplyDesign(const StaticTextDesign& d) {
 
 void StaticText::SetText(const std::string& text) {
   text_ = text;
-  Widget()->update();
+  Repaint();
 }
 
 void StaticText::SetTextColor(Color color) {
   textColor_ = color;
-  Widget()->update();
+  Repaint();
 }
 
 void StaticText::SetTextAlign(int align) {
   textAlign_ = align;
-  Widget()->update();
+  Repaint();
 }
 
 void StaticText::SetMultiline(bool multiline) {
   multiline_ = multiline;
-  Widget()->update();
+  Repaint();
 }
 
 void StaticText::FontChanged() {
-  Widget()->update();
+  Repaint();
 }
 
 }  // namespace platform

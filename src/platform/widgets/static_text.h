@@ -36,9 +36,9 @@ class StaticText : public Control, public FontProperties {
 
  protected:
   void FontChanged() override;
+  void PaintView(QPainter& painter) override;
 
  private:
-  class View;
 
   std::string text_;
   Color textColor_{};

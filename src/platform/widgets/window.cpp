@@ -1,6 +1,7 @@
 #include "platform/widgets/window.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
@@ -8,7 +9,9 @@
 #include "platform/widgets/application.h"
 #include "platform/widgets/menu_bar_view.h"
 #include "platform/widgets/menus.h"
+#include "platform/widgets/painting_layer.h"
 #include "platform/widgets/picture.h"
+#include "platform/widgets/text_support.h"
 #include "platform/widgets/window_frame.h"
 
 namespace platform {
@@ -57,6 +60,9 @@ void Window::Build() {
     Layout();
     CreateControls();
     designDone_ = true;
+    for (const auto& control : controls_) {  // a control made without a design block
+      if (auto* font = dynamic_cast<FontProperties*>(control.get())) font->ReleaseFont();
+    }
     AddMenuHandlers();
     controlsOpened_ = true;
     for (std::size_t i = 0; i < controls_.size(); ++i) {  // by index: an Open may make controls
@@ -72,6 +78,10 @@ void Window::Build() {
   if (closing_) return;  // closed by its own Open event
   UpdateMenus();
   ApplyVisible();
+}
+
+void Window::FlushLayers() {
+  for (PaintingLayer* layer : layers_) layer->FlushMask();
 }
 
 void Window::Discard() {
@@ -197,6 +207,7 @@ void Window::FitFrame() {
     if (barHeight < 0) barHeight = bar->sizeHint().height();
   }
   frame_->setFixedSize(width_, height_ + barHeight);
+  for (PaintingLayer* layer : layers_) layer->FitSurface();
   for (const auto& control : controls_) control->UpdateFocusPolicy();
 }
 
@@ -212,7 +223,47 @@ void Window::ApplyVisible() {
     return;
   }
   Place();
+  MakeLazyWidgets();
+  FlushLayers();  // the first paint shows every layer as it stands
   frame_->show();
+}
+
+void Window::MakeLazyWidgets() {
+  for (std::size_t i = 0; i < controls_.size(); ++i) {
+    if (controls_[i]->WantsLazyWidget()) controls_[i]->MakeLazyWidget();
+  }
+}
+
+void Window::PlaceLazyWidget(Control& control) {
+  QWidget* widget = control.widget_.data();
+  widget->setParent(surface_);
+  widget->hide();
+  auto at = std::find_if(controls_.begin(), controls_.end(), [&](const auto& c) { return c.get() == &control; });
+  if (at == controls_.end()) return;
+  for (auto later = at + 1; later != controls_.end(); ++later) {
+    QWidget* view = (*later)->widget_ ? (*later)->widget_.data() : (*later)->layer_;
+    if (view != nullptr && view != widget) {
+      widget->stackUnder(view);
+      break;
+    }
+  }
+}
+
+void Window::PutInTabOrder(Control& control) {
+  QWidget* widget = control.widget_.data();
+  if (widget == nullptr || widget->focusPolicy() == Qt::NoFocus) return;  // Tab never reaches it
+  auto at = std::find_if(controls_.begin(), controls_.end(), [&](const auto& c) { return c.get() == &control; });
+  if (at == controls_.end()) return;
+  const auto takesFocus = [widget](const std::unique_ptr<Control>& c) {
+    return c->widget_ && c->widget_ != widget && c->widget_->focusPolicy() != Qt::NoFocus;
+  };
+  for (auto earlier = at; earlier != controls_.begin();) {
+    --earlier;
+    if (takesFocus(*earlier)) {
+      QWidget::setTabOrder((*earlier)->widget_.data(), widget);
+      return;
+    }
+  }
 }
 
 void Window::Show() {
@@ -340,13 +391,69 @@ void Window::Activated() {
 
 void Window::Adopt(std::unique_ptr<Control> control) {
   control->window_ = this;
-  if (QWidget* widget = control->Widget()) {
+  // While the window's own controls are made, a font waits for the design that sets it.
+  if (auto* font = dynamic_cast<FontProperties*>(control.get()); font != nullptr && building_ && !designDone_) {
+    font->HoldFont();
+  }
+  if (QWidget* widget = control->widget_.data()) {
     widget->setParent(surface_);  // the newest sibling lies above the others
     widget->hide();
     widget->setEnabled(control->enabled_);
+    openLayer_ = nullptr;
+    control->UpdateGeometry();
+  } else if (control->painted_) {
+    // Consecutive controls drawn by a layer share the topmost one.
+    if (openLayer_ == nullptr) {
+      openLayer_ = new PaintingLayer(surface_);
+      layers_.push_back(openLayer_);
+    }
+    openLayer_->Append(*control);
+    control->UpdateGeometry();
+  } else if (control->lazy_) {
+    openLayer_ = nullptr;  // its widget will lie between the views before and after it
     control->UpdateGeometry();
   }
   controls_.push_back(std::move(control));
+}
+
+namespace {
+
+// The sibling widget just above `widget` in the stacking order, or null when it is the topmost.
+QWidget* SiblingAbove(QWidget* widget) {
+  const QObjectList& siblings = widget->parentWidget()->children();
+  bool found = false;
+  for (QObject* sibling : siblings) {
+    if (found && sibling->isWidgetType()) return static_cast<QWidget*>(sibling);
+    if (sibling == widget) found = true;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void Window::PlaceOwnWidget(Control& control) {
+  QWidget* widget = control.widget_.data();
+  PaintingLayer* layer = control.layer_;
+  widget->setParent(surface_);
+  widget->hide();
+  if (layer == nullptr) {
+    openLayer_ = nullptr;
+    return;
+  }
+  QWidget* above = SiblingAbove(layer);
+  std::vector<Control*> after = layer->TakeFrom(control);  // the control first
+  PaintingLayer* rest = nullptr;
+  if (after.size() > 1) {
+    rest = new PaintingLayer(surface_);
+    layers_.push_back(rest);
+    for (std::size_t i = 1; i < after.size(); ++i) rest->Append(*after[i]);
+    if (above != nullptr) rest->stackUnder(above);
+    rest->FlushMask();
+  }
+  QWidget* over = rest != nullptr ? rest : above;
+  if (over != nullptr) widget->stackUnder(over);
+  if (openLayer_ == layer) openLayer_ = rest;
+  layer->FlushMask();
 }
 
 void Window::AddControl(const std::string& name, Control& control) {
@@ -412,6 +519,7 @@ void Window::FinishDesign(Control& c, const ControlDesign& d) {
     }
   }
   c.SetParent(parent);
+  if (auto* font = dynamic_cast<FontProperties*>(&c)) font->ReleaseFont();
   c.placed_ = true;
   c.UpdateFocusPolicy();
   c.SyncShown();

@@ -25,6 +25,7 @@ class MenuBarView;
 class Picture;
 class WindowFrame;
 class ContentSurface;
+class PaintingLayer;
 
 // The design properties of a window; only those that are set are applied. Frame codes: 6 titled
 // document window, 7 small window shown within another, 3 floating window, others a plain window.
@@ -215,6 +216,17 @@ class Window {
   void BindSlot(std::function<void()> clear) { clearSlot_ = std::move(clear); }
   void UnbindSlot() { clearSlot_ = nullptr; }
   void Adopt(std::unique_ptr<Control> control);
+  // A control of a painting layer gets its own widget: placed between the members before it and those
+  // after it, which move to a new layer above it.
+  void PlaceOwnWidget(Control& control);
+  // A control whose widget is made late: its widget goes in its creation-order place among the views
+  // and in the Tab order.
+  void PlaceLazyWidget(Control& control);
+  void MakeLazyWidgets();  // those that can be seen now
+  // Built, not closing, and shown or being shown: its controls can be seen.
+  bool ShowsControls() const { return visible_ && !building_ && !closing_; }
+  void PutInTabOrder(Control& control);  // after the widget of the control made before it
+  void FlushLayers();
   void BeginDesign(Control& control, const ControlDesign& design);
   void FinishDesign(Control& control, const ControlDesign& design);
   Member* FindMember(const std::string& name);
@@ -237,6 +249,8 @@ class Window {
   ContentSurface* surface_ = nullptr;
   std::unique_ptr<MenuBarView> menuView_;
   std::vector<std::unique_ptr<Control>> controls_;  // creation order
+  std::vector<PaintingLayer*> layers_;              // children of the content surface
+  PaintingLayer* openLayer_ = nullptr;              // the topmost view, when it is a layer
   std::vector<Member> members_;                     // registration order
   std::map<std::string, std::size_t> memberIndex_;
   std::map<std::string, std::function<bool()>> menuHandlers_;
