@@ -16,9 +16,8 @@
 #include "platform/widgets/buttons.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/shapes.h"
-#include "shell/startup.h"
-
 #include "ratio_reporter.h"
+#include "shell/startup.h"
 
 namespace {
 
@@ -109,13 +108,11 @@ BENCHMARK(BM_ResetCells);
 
 int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
-  RatioReporter reporter({{"BM_Calculate", "BM_Calend"}, {"BM_Calculate", "BM_ResetCells"}, {"BM_MonthArrow", "BM_Calend"}, {"BM_MonthArrow", "BM_ResetCells"}});
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatios();
-  benchmark::Shutdown();
-  return 0;
+  return RunBenchmarksWithRatios(argc, argv,
+                                 {{"BM_Calculate", "BM_Calend"},
+                                  {"BM_Calculate", "BM_ResetCells"},
+                                  {"BM_MonthArrow", "BM_Calend"},
+                                  {"BM_MonthArrow", "BM_ResetCells"}});
 }

@@ -8,12 +8,11 @@
 #include <string>
 
 #include "platform/testing/test_runtime.h"
+#include "ratio_reporter.h"
 #include "shell/startup.h"
 #include "shell/texts/textos.h"
 #include "windows/ayuda.h"
 #include "windows/html_field.h"
-
-#include "ratio_reporter.h"
 
 namespace {
 
@@ -70,13 +69,8 @@ BENCHMARK(BM_Bold2000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
-  RatioReporter reporter({{"BM_HelpPage16", "BM_HelpPage"}, {"BM_Bold2000", "BM_HelpPage"}});
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatios();
-  benchmark::Shutdown();
-  return 0;
+  return RunBenchmarksWithRatios(argc, argv,
+                                 {{"BM_HelpPage16", "BM_HelpPage"}, {"BM_Bold2000", "BM_HelpPage"}});
 }

@@ -38,3 +38,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::vector<std::pair<std::string, std::string>> ratios_;
   std::map<std::string, double> times_;
 };
+
+// A benchmark program's whole run: the benchmarks named on the command line, then the ratios.
+inline int RunBenchmarksWithRatios(int& argc, char** argv,
+                                   std::vector<std::pair<std::string, std::string>> ratios) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter(std::move(ratios));
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintRatios();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -175,16 +175,11 @@ BENCHMARK(BM_QFileRead1MiB);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter({{"BM_Save", "BM_QSaveFileWrite"},
-                          {"BM_Save", "BM_QFileWrite"},
-                          {"BM_Load", "BM_QFileRead"},
-                          {"BM_SaveToBytes", "BM_QFileWrite"},
-                          {"BM_LoadFromBytes", "BM_QFileRead"},
-                          {"BM_Load1MiB", "BM_QFileRead1MiB"}});
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatios();
-  benchmark::Shutdown();
-  return 0;
+  return RunBenchmarksWithRatios(argc, argv,
+                                 {{"BM_Save", "BM_QSaveFileWrite"},
+                                  {"BM_Save", "BM_QFileWrite"},
+                                  {"BM_Load", "BM_QFileRead"},
+                                  {"BM_SaveToBytes", "BM_QFileWrite"},
+                                  {"BM_LoadFromBytes", "BM_QFileRead"},
+                                  {"BM_Load1MiB", "BM_QFileRead1MiB"}});
 }
