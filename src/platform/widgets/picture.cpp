@@ -235,10 +235,42 @@ const QImage& Picture::Composite() const {
   return composite_;
 }
 
+namespace {
+
+// One pass on this thread: Qt's own conversion hands a large picture to its thread pool, whose
+// threads cost more to start than the pass itself. Same rounding as Qt's. An opaque picture is
+// marked as having no alpha, so that drawing it is a plain copy of the same pixels.
+QImage Premultiplied(const QImage& source) {
+  if (source.format() != QImage::Format_ARGB32) {
+    return source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  }
+  QImage out(source.size(), QImage::Format_ARGB32_Premultiplied);
+  if (out.isNull()) return out;
+  bool opaque = true;
+  const int width = source.width(), height = source.height();
+  for (int y = 0; y < height; ++y) {
+    const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+    auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+    for (int x = 0; x < width; ++x) {
+      const QRgb pixel = in[x];
+      if (pixel >= 0xFF000000u) {
+        line[x] = pixel;
+      } else {
+        opaque = false;
+        line[x] = pixel < 0x01000000u ? 0 : qPremultiply(pixel);
+      }
+    }
+  }
+  if (opaque) out.reinterpretAsFormat(QImage::Format_RGB32);
+  return out;
+}
+
+}  // namespace
+
 const QImage& Picture::ScreenComposite() const {
   const QImage& composite = Composite();
   if (screen_.isNull() || screenKey_ != composite.cacheKey()) {
-    screen_ = composite.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    screen_ = Premultiplied(composite);
     screenKey_ = composite.cacheKey();
   }
   return screen_;
