@@ -83,15 +83,13 @@ bool DecodePlainGif(const QByteArray& bytes, QImage& image) {
   if (decoded.isNull() || decoded.bytesPerLine() != qsizetype(width) * 4) return false;
   auto* pixels = reinterpret_cast<QRgb*>(decoded.bits());
   qsizetype written = 0;
-  std::vector<std::uint16_t> prefix(4096);
-  std::vector<unsigned char> suffix(4096), first(4096);
-  std::vector<std::uint16_t> length(4096);
+  // A code's string was written out once already, where the code was made: it is copied from there
+  // instead of walking its chain of prefixes pixel by pixel.
+  std::vector<qsizetype> start(4096);
+  std::vector<std::uint16_t> length(4096, 1);
   const int clear = 1 << minCodeSize, end = clear + 1;
-  for (int i = 0; i < clear; ++i) {
-    suffix[i] = first[i] = static_cast<unsigned char>(i);
-    length[i] = 1;
-  }
   int codeSize = minCodeSize + 1, next = clear + 2, previous = -1;
+  qsizetype previousAt = 0;  // where the previous code's string was written
   std::uint32_t bits = 0;
   int bitCount = 0;
   int blockLeft = 0;
@@ -121,30 +119,35 @@ bool DecodePlainGif(const QByteArray& bytes, QImage& image) {
       ended = true;
       continue;
     }
-    int string = code;
-    if (code >= next) {
-      if (code != next || previous < 0) return false;
-      string = previous;  // the previous string and its own first character
-    } else if (code >= clear && code < clear + 2) {
-      return false;
-    }
-    if (previous < 0 && code >= clear) return false;
-    if (code < clear && code >= colours) return false;  // every pixel's index comes from such a code
-    const int count = length[string] + (code == next ? 1 : 0);
-    if (written + count > total) return false;
     QRgb* out = pixels + written;
-    if (code == next) out[count - 1] = table[first[previous]];
-    for (int c = string, i = length[string] - 1; i >= 0; c = prefix[c], --i) out[i] = table[suffix[c]];
-    written += count;
+    qsizetype count = 1;
+    if (code < clear) {
+      if (code >= colours) return false;  // every pixel's index comes from such a code
+      if (written + 1 > total) return false;
+      out[0] = table[code];
+    } else if (code < next) {
+      if (previous < 0) return false;
+      count = length[code];
+      if (written + count > total) return false;
+      std::memcpy(out, pixels + start[code], std::size_t(count) * sizeof(QRgb));
+    } else {
+      if (code != next || previous < 0) return false;
+      // The previous string and its own first pixel.
+      count = length[previous] + 1;
+      if (written + count > total) return false;
+      std::memcpy(out, pixels + previousAt, std::size_t(count - 1) * sizeof(QRgb));
+      out[count - 1] = pixels[previousAt];
+    }
     if (previous >= 0 && next < 4096) {
-      prefix[next] = static_cast<std::uint16_t>(previous);
-      suffix[next] = first[string];
-      first[next] = first[previous];
+      // The previous string and the first pixel of this one: written out just now, side by side.
+      start[next] = previousAt;
       length[next] = static_cast<std::uint16_t>(length[previous] + 1);
       ++next;
       if (next == (1 << codeSize) && codeSize < 12) ++codeSize;
     }
     previous = code;
+    previousAt = written;
+    written += count;
   }
   if (written != total) return false;
   // The rest of the last sub-block, its terminator, then the trailer: nothing else may follow.
