@@ -1,6 +1,7 @@
 #include "platform/widgets/runtime.h"
 
 #include <cxxabi.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <thread>
 #include <typeinfo>
 #include <utility>
 
@@ -352,12 +354,28 @@ void Runtime::ReleaseWindow(Window& window) {
 
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+
+// Fontconfig, which Qt loads with its platform anyway, reading its configuration and font caches:
+// a good part of any Qt window's start, done here on a thread of its own while Qt starts its
+// platform. Qt's own call later finds it done; fontconfig makes sure it is done once.
+void LoadFontConfiguration() {
+  void* fontconfig = dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_NOLOAD);  // never loads it
+  if (fontconfig == nullptr) return;
+  if (auto init = reinterpret_cast<int (*)()>(dlsym(fontconfig, "FcInit"))) init();
+  dlclose(fontconfig);
+}
+
+}  // namespace
+
 int RunDesktopApplication(int argc, char** argv, const std::function<void()>& startup) {
+  std::thread fonts(LoadFontConfiguration);
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setQuitOnLastWindowClosed(false);
   Runtime runtime(DesktopServices());
   runtime.QuitOnEndRequests();
+  fonts.join();  // before the first window measures a text
   if (startup) runtime.GetDispatcher().Deliver(startup);
   runtime.RunEventLoop();
   runtime.GetDispatcher().Drain();  // what was posted while quitting, such as a failure report
