@@ -357,8 +357,9 @@ void Runtime::ReleaseWindow(Window& window) {
 namespace {
 
 // Fontconfig, which Qt loads with its platform anyway, reading its configuration and font caches:
-// a good part of any Qt window's start, done here on a thread of its own while Qt starts its
-// platform. Qt's own call later finds it done; fontconfig makes sure it is done once.
+// a good part of any Qt window's start, done on a thread of its own while Qt starts its platform
+// and the program its first window. Qt's own call later finds it done; fontconfig makes sure it is
+// done once, whichever thread asks first.
 void LoadFontConfiguration() {
   void* fontconfig = dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_NOLOAD);  // never loads it
   if (fontconfig == nullptr) return;
@@ -366,19 +367,32 @@ void LoadFontConfiguration() {
   dlclose(fontconfig);
 }
 
+std::thread& FontConfigurationThread() {
+  static std::thread thread;  // used by the main thread only
+  return thread;
+}
+
 }  // namespace
 
+void AwaitFontConfiguration() {
+  std::thread& thread = FontConfigurationThread();
+  if (thread.joinable()) thread.join();
+}
+
 int RunDesktopApplication(int argc, char** argv, const std::function<void()>& startup) {
-  std::thread fonts(LoadFontConfiguration);
+  struct Await {
+    ~Await() { AwaitFontConfiguration(); }
+  } await;
+  FontConfigurationThread() = std::thread(LoadFontConfiguration);
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setQuitOnLastWindowClosed(false);
   Runtime runtime(DesktopServices());
   runtime.QuitOnEndRequests();
-  fonts.join();  // before the first window measures a text
   if (startup) runtime.GetDispatcher().Deliver(startup);
   runtime.RunEventLoop();
   runtime.GetDispatcher().Drain();  // what was posted while quitting, such as a failure report
+  AwaitFontConfiguration();         // a run that never measured a text: done before Qt goes
   return runtime.ExitStatus();
 }
 
