@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <system_error>
 #include <thread>
 #include <typeinfo>
 #include <utility>
@@ -383,7 +384,10 @@ int RunDesktopApplication(int argc, char** argv, const std::function<void()>& st
   struct Await {
     ~Await() { AwaitFontConfiguration(); }
   } await;
-  FontConfigurationThread() = std::thread(LoadFontConfiguration);
+  try {
+    FontConfigurationThread() = std::thread(LoadFontConfiguration);
+  } catch (const std::system_error&) {  // no thread to spare: Qt reads it itself, as it would
+  }
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setQuitOnLastWindowClosed(false);
