@@ -83,15 +83,13 @@ bool DecodePlainGif(const QByteArray& bytes, QImage& image) {
   if (decoded.isNull() || decoded.bytesPerLine() != qsizetype(width) * 4) return false;
   auto* pixels = reinterpret_cast<QRgb*>(decoded.bits());
   qsizetype written = 0;
-  std::vector<std::uint16_t> prefix(4096);
-  std::vector<unsigned char> suffix(4096), first(4096);
-  std::vector<std::uint16_t> length(4096);
+  // A code's string was written out once already, where the code was made: it is copied from there
+  // instead of walking its chain of prefixes pixel by pixel.
+  std::vector<qsizetype> start(4096);
+  std::vector<std::uint16_t> length(4096, 1);
   const int clear = 1 << minCodeSize, end = clear + 1;
-  for (int i = 0; i < clear; ++i) {
-    suffix[i] = first[i] = static_cast<unsigned char>(i);
-    length[i] = 1;
-  }
   int codeSize = minCodeSize + 1, next = clear + 2, previous = -1;
+  qsizetype previousAt = 0;  // where the previous code's string was written
   std::uint32_t bits = 0;
   int bitCount = 0;
   int blockLeft = 0;
@@ -121,30 +119,35 @@ bool DecodePlainGif(const QByteArray& bytes, QImage& image) {
       ended = true;
       continue;
     }
-    int string = code;
-    if (code >= next) {
-      if (code != next || previous < 0) return false;
-      string = previous;  // the previous string and its own first character
-    } else if (code >= clear && code < clear + 2) {
-      return false;
-    }
-    if (previous < 0 && code >= clear) return false;
-    if (code < clear && code >= colours) return false;  // every pixel's index comes from such a code
-    const int count = length[string] + (code == next ? 1 : 0);
-    if (written + count > total) return false;
     QRgb* out = pixels + written;
-    if (code == next) out[count - 1] = table[first[previous]];
-    for (int c = string, i = length[string] - 1; i >= 0; c = prefix[c], --i) out[i] = table[suffix[c]];
-    written += count;
+    qsizetype count = 1;
+    if (code < clear) {
+      if (code >= colours) return false;  // every pixel's index comes from such a code
+      if (written + 1 > total) return false;
+      out[0] = table[code];
+    } else if (code < next) {
+      if (previous < 0) return false;
+      count = length[code];
+      if (written + count > total) return false;
+      std::memcpy(out, pixels + start[code], std::size_t(count) * sizeof(QRgb));
+    } else {
+      if (code != next || previous < 0) return false;
+      // The previous string and its own first pixel.
+      count = length[previous] + 1;
+      if (written + count > total) return false;
+      std::memcpy(out, pixels + previousAt, std::size_t(count - 1) * sizeof(QRgb));
+      out[count - 1] = pixels[previousAt];
+    }
     if (previous >= 0 && next < 4096) {
-      prefix[next] = static_cast<std::uint16_t>(previous);
-      suffix[next] = first[string];
-      first[next] = first[previous];
+      // The previous string and the first pixel of this one: written out just now, side by side.
+      start[next] = previousAt;
       length[next] = static_cast<std::uint16_t>(length[previous] + 1);
       ++next;
       if (next == (1 << codeSize) && codeSize < 12) ++codeSize;
     }
     previous = code;
+    previousAt = written;
+    written += count;
   }
   if (written != total) return false;
   // The rest of the last sub-block, its terminator, then the trailer: nothing else may follow.
@@ -235,10 +238,49 @@ const QImage& Picture::Composite() const {
   return composite_;
 }
 
+namespace {
+
+bool Opaque(const QImage& image) {
+  const int width = image.width(), height = image.height();
+  QRgb all = 0xFFFFFFFFu;
+  for (int y = 0; y < height; ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < width; ++x) all &= line[x];  // no early exit, so that it vectorises
+    if (all < 0xFF000000u) return false;
+  }
+  return true;
+}
+
+// One pass on this thread: Qt's own conversion hands a large picture to its thread pool, whose
+// threads cost more to start than the pass itself. Same rounding as Qt's.
+QImage Premultiplied(const QImage& source) {
+  QImage out(source.size(), QImage::Format_ARGB32_Premultiplied);
+  if (out.isNull()) return out;
+  const int width = source.width(), height = source.height();
+  for (int y = 0; y < height; ++y) {
+    const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+    auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+    for (int x = 0; x < width; ++x) line[x] = qPremultiply(in[x]);
+  }
+  return out;
+}
+
+}  // namespace
+
 const QImage& Picture::ScreenComposite() const {
   const QImage& composite = Composite();
   if (screen_.isNull() || screenKey_ != composite.cacheKey()) {
-    screen_ = composite.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (composite.format() != QImage::Format_ARGB32) {
+      screen_ = composite.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    } else if (Opaque(composite)) {
+      // The composite's own pixels, read as having no alpha: drawn as a plain copy, with nothing
+      // converted or allocated. The composite keeps them alive and unchanged until it is rebuilt,
+      // which changes its key.
+      screen_ = QImage(composite.constBits(), composite.width(), composite.height(),
+                       composite.bytesPerLine(), QImage::Format_RGB32);
+    } else {
+      screen_ = Premultiplied(composite);
+    }
     screenKey_ = composite.cacheKey();
   }
   return screen_;

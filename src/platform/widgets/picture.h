@@ -68,8 +68,9 @@ class Picture : public Object {
   const QImage& Image() const;
   // The image with the mask and transparency applied; cached until the picture or its mask changes.
   const QImage& Composite() const;
-  // The composite in the painter's own format (premultiplied), for drawing on a screen: the same
-  // pixels, without converting a large picture at every paint. Cached like the composite.
+  // The composite in a format the painter draws fast (premultiplied, or without alpha when it is
+  // opaque), for drawing on a screen: the same pixels, without converting a large picture at every
+  // paint. Cached like the composite.
   const QImage& ScreenComposite() const;
 
  private:

@@ -1,6 +1,7 @@
 #include "platform/widgets/runtime.h"
 
 #include <cxxabi.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -15,6 +16,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <system_error>
+#include <thread>
 #include <typeinfo>
 #include <utility>
 
@@ -352,7 +355,39 @@ void Runtime::ReleaseWindow(Window& window) {
 
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+
+// Fontconfig, which Qt loads with its platform anyway, reading its configuration and font caches:
+// a good part of any Qt window's start, done on a thread of its own while Qt starts its platform
+// and the program its first window. Qt's own call later finds it done; fontconfig makes sure it is
+// done once, whichever thread asks first.
+void LoadFontConfiguration() {
+  void* fontconfig = dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_NOLOAD);  // never loads it
+  if (fontconfig == nullptr) return;
+  if (auto init = reinterpret_cast<int (*)()>(dlsym(fontconfig, "FcInit"))) init();
+  dlclose(fontconfig);
+}
+
+std::thread& FontConfigurationThread() {
+  static std::thread thread;  // used by the main thread only
+  return thread;
+}
+
+}  // namespace
+
+void AwaitFontConfiguration() {
+  std::thread& thread = FontConfigurationThread();
+  if (thread.joinable()) thread.join();
+}
+
 int RunDesktopApplication(int argc, char** argv, const std::function<void()>& startup) {
+  struct Await {
+    ~Await() { AwaitFontConfiguration(); }
+  } await;
+  try {
+    FontConfigurationThread() = std::thread(LoadFontConfiguration);
+  } catch (const std::system_error&) {  // no thread to spare: Qt reads it itself, as it would
+  }
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setQuitOnLastWindowClosed(false);
@@ -361,6 +396,7 @@ int RunDesktopApplication(int argc, char** argv, const std::function<void()>& st
   if (startup) runtime.GetDispatcher().Deliver(startup);
   runtime.RunEventLoop();
   runtime.GetDispatcher().Drain();  // what was posted while quitting, such as a failure report
+  AwaitFontConfiguration();         // a run that never measured a text: done before Qt goes
   return runtime.ExitStatus();
 }
 

@@ -140,4 +140,9 @@ class Runtime {
 // unless the program has already ended, tears the run down and returns the exit status.
 int RunDesktopApplication(int argc, char** argv, const std::function<void()>& startup);
 
+// Waits, on the main thread, until fontconfig has read its configuration, which the desktop
+// application starts on a thread of its own: called before the first font lookup, so that Qt's
+// lookup does not read it a second time. Returns at once otherwise.
+void AwaitFontConfiguration();
+
 }  // namespace platform
