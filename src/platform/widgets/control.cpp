@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "platform/widgets/painting_layer.h"
+#include "platform/widgets/text_support.h"
 #include "platform/widgets/window.h"
 
 namespace platform {
@@ -47,13 +48,7 @@ class ControlMouseFilter : public QObject {
   Control& control_;
 };
 
-namespace {
-
-QString ToDisplayText(const std::string& text) {
-  return QString::fromStdString(text).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 // The widget of a control drawn on its own: the same painting as on a layer.
 class Control::OwnView : public QWidget {
@@ -114,25 +109,25 @@ void Control::MakeLazyWidget() {
   if (!widget_) return;
   if (window_ == nullptr) return;  // the window adopts it with the other widgets
   window_->PlaceLazyWidget(*this);
-  widget_->setEnabled(enabled_);
-  if (!helpTag_.empty()) widget_->setToolTip(ToDisplayText(helpTag_));
-  ShowCursorOf(*widget_, cursor_);
-  UpdateGeometry();
-  window_->PutInTabOrder(*this);
-  widget_->setVisible(placed_ && IsShown());
+  SetUpLateWidget();
 }
 
 void Control::MakeOwnWidget() {
-  auto* view = new OwnView(*this);
-  AttachWidget(view);
+  AttachWidget(new OwnView(*this));
   if (window_ == nullptr) return;  // the window adopts it with the other widgets
   window_->PlaceOwnWidget(*this);
+  layerShown_ = false;
+  SetUpLateWidget();
+}
+
+// A widget made once the window has adopted the control gets what Adopt and the setters give the others.
+void Control::SetUpLateWidget() {
+  QWidget* view = widget_.data();
   view->setEnabled(enabled_);
-  if (!helpTag_.empty()) view->setToolTip(ToDisplayText(helpTag_));
+  if (!helpTag_.empty()) view->setToolTip(text::ToDisplay(helpTag_));
   ShowCursorOf(*view, cursor_);
   UpdateGeometry();
   window_->PutInTabOrder(*this);
-  layerShown_ = false;
   view->setVisible(placed_ && IsShown());
 }
 
@@ -210,7 +205,7 @@ void Control::SetEnabled(bool enabled) {
 
 void Control::SetHelpTag(const std::string& text) {
   helpTag_ = text;
-  if (widget_) widget_->setToolTip(ToDisplayText(text));  // a layer reads it when asked
+  if (widget_) widget_->setToolTip(text::ToDisplay(text));  // a layer reads it when asked
 }
 
 void Control::SetMouseCursor(platform::MouseCursor cursor) {

@@ -284,6 +284,7 @@ class Control {
   bool DeliverMouse(int type, double x, double y, bool buttonsDown);
   void MakeOwnWidget();
   void MakeLazyWidget();
+  void SetUpLateWidget();
   bool WantsLazyWidget() const;  // lazy, none yet, and it could be seen now
 
   std::string name_;
@@ -303,11 +304,11 @@ class Control {
   bool pointerInside_ = false;
   bool pressClaimed_ = false;
   QPointer<QWidget> widget_;
-  bool painted_ = false;             // drawn by a painting layer until it has a widget of its own
-  bool lazy_ = false;                // its widget is made when it is needed
-  PaintingLayer* layer_ = nullptr;   // the layer that draws it now
-  bool layerShown_ = false;          // what the layer was last told
-  QRect viewRect_;                   // the view's rectangle in the content surface, as last pushed
+  bool painted_ = false;            // drawn by a painting layer until it has a widget of its own
+  bool lazy_ = false;               // its widget is made when it is needed
+  PaintingLayer* layer_ = nullptr;  // the layer that draws it now
+  bool layerShown_ = false;         // what the layer was last told
+  QRect viewRect_;                  // the view's rectangle in the content surface, as last pushed
   std::unique_ptr<QObject> mouseFilter_;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);  // posted events check that the control lives
 

@@ -34,11 +34,7 @@ void PaintingLayer::Append(Control& member) {
 void PaintingLayer::Remove(Control& member) {
   std::erase(members_, &member);
   member.layer_ = nullptr;
-  if (hovered_ == &member) {
-    hovered_ = nullptr;  // a control going away gets no Exit, as a deleted widget gets no leave event
-    ApplyCursor();
-  }
-  if (pressed_ == &member) pressed_ = nullptr;
+  Forget(member);  // a control going away gets no Exit, as a deleted widget gets no leave event
   update(member.viewRect_);
   Shrink();
 }
@@ -49,15 +45,19 @@ std::vector<Control*> PaintingLayer::TakeFrom(Control& member) {
   members_.erase(from, members_.end());
   for (Control* c : taken) {
     c->layer_ = nullptr;
-    if (hovered_ == c) {
-      hovered_ = nullptr;  // the pointer-inside flag stays with the control
-      ApplyCursor();
-    }
-    if (pressed_ == c) pressed_ = nullptr;
+    Forget(*c);  // the pointer-inside flag stays with the control
     if (Sees(*c)) update(c->viewRect_);
   }
   Shrink();
   return taken;
+}
+
+void PaintingLayer::Forget(const Control& member) {
+  if (hovered_ == &member) {
+    hovered_ = nullptr;
+    ApplyCursor();
+  }
+  if (pressed_ == &member) pressed_ = nullptr;
 }
 
 bool PaintingLayer::Sees(const Control& member) const {
@@ -199,7 +199,8 @@ bool PaintingLayer::event(QEvent* event) {
     case QEvent::MouseMove: {
       FlushMask();
       auto* mouse = static_cast<QMouseEvent*>(event);
-      if (event->type() != QEvent::MouseMove && mouse->button() != Qt::LeftButton) return QWidget::event(event);
+      if (event->type() != QEvent::MouseMove && mouse->button() != Qt::LeftButton)
+        return QWidget::event(event);
       const QPointF at = mouse->position();
       const bool buttons = mouse->buttons() != Qt::NoButton;
       Control* target = nullptr;
@@ -212,7 +213,8 @@ bool PaintingLayer::event(QEvent* event) {
         target = pressed_ != nullptr ? pressed_ : MemberAt(at.toPoint());
         if (event->type() == QEvent::MouseButtonRelease) pressed_ = nullptr;
       }
-      if (target != nullptr) target->DeliverMouse(event->type(), at.x() - target->left_, at.y() - target->top_, buttons);
+      if (target != nullptr)
+        target->DeliverMouse(event->type(), at.x() - target->left_, at.y() - target->top_, buttons);
       event->accept();
       return true;
     }

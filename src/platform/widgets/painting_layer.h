@@ -64,6 +64,7 @@ class PaintingLayer : public QWidget {
   void Shrink();
   void SetHovered(Control* member);
   void ApplyCursor();
+  void Forget(const Control& member);  // no longer hovered or pressed
 
   std::vector<Control*> members_;  // creation order
   Control* hovered_ = nullptr;

@@ -13,10 +13,14 @@ void StaticText::PaintView(QPainter& painter) {
   if (!Enabled()) painter.setOpacity(0.45);  // the stored colour stays as set
   painter.setPen(text::ToQColor(textColor_));
   painter.setFont(Font());
-  Qt::Alignment align = textAlign_ == 1 ? Qt::AlignHCenter : textAlign_ == 2 ? Qt::AlignRight : Qt::AlignLeft;
-  int flags = static_cast<int>(align | Qt::AlignTop);
-  flags |= multiline_ ? Qt::TextWordWrap : Qt::TextSingleLine;
-  painter.drawText(ViewRect(), flags, text::ToDisplay(text_));
+  painter.drawText(ViewRect(), DrawFlags(), text::ToDisplay(text_));
+}
+
+int StaticText::DrawFlags() const {
+  const Qt::Alignment align = textAlign_ == 1   ? Qt::AlignHCenter
+                              : textAlign_ == 2 ? Qt::AlignRight
+                                                : Qt::AlignLeft;
+  return static_cast<int>(align | Qt::AlignTop) | (multiline_ ? Qt::TextWordWrap : Qt::TextSingleLine);
 }
 
 void StaticText::ApplyDesign(const StaticTextDesign& d) {

@@ -33,13 +33,14 @@ class StaticText : public Control, public FontProperties {
   void SetTextAlign(int align);
   bool Multiline() const { return multiline_; }
   void SetMultiline(bool multiline);
+  // The flags with which the text is drawn into the control's rectangle (QPainter::drawText).
+  int DrawFlags() const;
 
  protected:
   void FontChanged() override;
   void PaintView(QPainter& painter) override;
 
  private:
-
   std::string text_;
   Color textColor_{};
   int textAlign_ = 0;

@@ -77,7 +77,18 @@ struct FontCache {
   std::map<std::tuple<std::string, double, bool, bool, bool>, QFont> fonts;
 };
 
-QFont MakeFontUncached(const std::string& face, double size, bool bold, bool italic, bool underline);
+QFont MakeFontUncached(const std::string& face, double size, bool bold, bool italic, bool underline) {
+  bool small = SameLetters(face, "SmallSystem");
+  bool system = small || face.empty() || SameLetters(face, "System");
+  QFont font = QApplication::font();
+  if (!system) font.setFamilies({QString::fromStdString(face)});
+  int pixels = size > 0 ? static_cast<int>(std::lround(size)) : small ? 11 : 13;
+  font.setPixelSize(std::max(pixels, 1));
+  font.setBold(bold);
+  font.setItalic(italic);
+  font.setUnderline(underline);
+  return font;
+}
 
 }  // namespace
 
@@ -97,23 +108,6 @@ QFont MakeFont(const std::string& face, double size, bool bold, bool italic, boo
   }
   return it->second;
 }
-
-namespace {
-
-QFont MakeFontUncached(const std::string& face, double size, bool bold, bool italic, bool underline) {
-  bool small = SameLetters(face, "SmallSystem");
-  bool system = small || face.empty() || SameLetters(face, "System");
-  QFont font = QApplication::font();
-  if (!system) font.setFamilies({QString::fromStdString(face)});
-  int pixels = size > 0 ? static_cast<int>(std::lround(size)) : small ? 11 : 13;
-  font.setPixelSize(std::max(pixels, 1));
-  font.setBold(bold);
-  font.setItalic(italic);
-  font.setUnderline(underline);
-  return font;
-}
-
-}  // namespace
 
 QColor ToQColor(Color color) {
   return QColor(color.red, color.green, color.blue);

@@ -1,10 +1,10 @@
 #include "platform/widgets/window.h"
 
 #include <QGuiApplication>
-#include <algorithm>
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 
 #include "platform/widgets/application.h"
 #include "platform/widgets/menu_bar_view.h"
@@ -235,11 +235,15 @@ void Window::MakeLazyWidgets() {
   }
 }
 
+std::vector<std::unique_ptr<Control>>::iterator Window::CreationPlace(const Control& control) {
+  return std::find_if(controls_.begin(), controls_.end(), [&](const auto& c) { return c.get() == &control; });
+}
+
 void Window::PlaceLazyWidget(Control& control) {
   QWidget* widget = control.widget_.data();
   widget->setParent(surface_);
   widget->hide();
-  auto at = std::find_if(controls_.begin(), controls_.end(), [&](const auto& c) { return c.get() == &control; });
+  const auto at = CreationPlace(control);
   if (at == controls_.end()) return;
   for (auto later = at + 1; later != controls_.end(); ++later) {
     QWidget* view = (*later)->widget_ ? (*later)->widget_.data() : (*later)->layer_;
@@ -253,7 +257,7 @@ void Window::PlaceLazyWidget(Control& control) {
 void Window::PutInTabOrder(Control& control) {
   QWidget* widget = control.widget_.data();
   if (widget == nullptr || widget->focusPolicy() == Qt::NoFocus) return;  // Tab never reaches it
-  auto at = std::find_if(controls_.begin(), controls_.end(), [&](const auto& c) { return c.get() == &control; });
+  const auto at = CreationPlace(control);
   if (at == controls_.end()) return;
   const auto takesFocus = [widget](const std::unique_ptr<Control>& c) {
     return c->widget_ && c->widget_ != widget && c->widget_->focusPolicy() != Qt::NoFocus;
@@ -393,7 +397,8 @@ void Window::Activated() {
 void Window::Adopt(std::unique_ptr<Control> control) {
   control->window_ = this;
   // While the window's own controls are made, a font waits for the design that sets it.
-  if (auto* font = dynamic_cast<FontProperties*>(control.get()); font != nullptr && building_ && !designDone_) {
+  if (auto* font = dynamic_cast<FontProperties*>(control.get());
+      font != nullptr && building_ && !designDone_) {
     font->HoldFont();
   }
   if (QWidget* widget = control->widget_.data()) {

@@ -226,6 +226,8 @@ class Window {
   // Built, not closing, and shown or being shown: its controls can be seen.
   bool ShowsControls() const { return visible_ && !building_ && !closing_; }
   void PutInTabOrder(Control& control);  // after the widget of the control made before it
+  // The control's place in controls_, or end().
+  std::vector<std::unique_ptr<Control>>::iterator CreationPlace(const Control& control);
   void FlushLayers();
   void BeginDesign(Control& control, const ControlDesign& design);
   void FinishDesign(Control& control, const ControlDesign& design);

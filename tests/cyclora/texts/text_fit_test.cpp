@@ -119,11 +119,7 @@ class FitCheck {
 
   void Measure(const platform::Control& c) {
     if (auto* label = dynamic_cast<const platform::StaticText*>(&c)) {
-      const int align = label->TextAlign() == 1   ? Qt::AlignHCenter
-                        : label->TextAlign() == 2 ? Qt::AlignRight
-                                                  : Qt::AlignLeft;
-      const int lines = label->Multiline() ? Qt::TextWordWrap : Qt::TextSingleLine;
-      Drawn(text::ToDisplay(label->Text()), FontOf(*label), Box(c), align | Qt::AlignTop | lines);
+      Drawn(text::ToDisplay(label->Text()), FontOf(*label), Box(c), label->DrawFlags());
     } else if (auto* button = dynamic_cast<const platform::ButtonBase*>(&c)) {
       MeasureButton(*button);
     } else if (auto* group = dynamic_cast<const platform::GroupBox*>(&c)) {
