@@ -2,9 +2,7 @@
 // and against resetting the 42 cells' colours by hand, measured in the same run.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -107,12 +105,9 @@ BENCHMARK(BM_ResetCells);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  QApplication::setQuitOnLastWindowClosed(false);
-  return RunBenchmarksWithRatios(argc, argv,
-                                 {{"BM_Calculate", "BM_Calend"},
-                                  {"BM_Calculate", "BM_ResetCells"},
-                                  {"BM_MonthArrow", "BM_Calend"},
-                                  {"BM_MonthArrow", "BM_ResetCells"}});
+  return RunWindowBenchmarksWithRatios(argc, argv,
+                                       {{"BM_Calculate", "BM_Calend"},
+                                        {"BM_Calculate", "BM_ResetCells"},
+                                        {"BM_MonthArrow", "BM_Calend"},
+                                        {"BM_MonthArrow", "BM_ResetCells"}});
 }

@@ -3,8 +3,6 @@
 // that grows linearly with the page keeps the first ratio near 16.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <cstdlib>
 #include <string>
 
 #include "platform/testing/test_runtime.h"
@@ -68,9 +66,6 @@ BENCHMARK(BM_Bold2000)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  QApplication::setQuitOnLastWindowClosed(false);
-  return RunBenchmarksWithRatios(argc, argv,
-                                 {{"BM_HelpPage16", "BM_HelpPage"}, {"BM_Bold2000", "BM_HelpPage"}});
+  return RunWindowBenchmarksWithRatios(argc, argv,
+                                       {{"BM_HelpPage16", "BM_HelpPage"}, {"BM_Bold2000", "BM_HelpPage"}});
 }

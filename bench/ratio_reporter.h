@@ -5,7 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <utility>
@@ -49,4 +51,13 @@ inline int RunBenchmarksWithRatios(int& argc, char** argv,
   reporter.PrintRatios();
   benchmark::Shutdown();
   return 0;
+}
+
+// The same for benchmarks of windows: offscreen unless a platform is chosen, with the application they need.
+inline int RunWindowBenchmarksWithRatios(int& argc, char** argv,
+                                         std::vector<std::pair<std::string, std::string>> ratios) {
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  return RunBenchmarksWithRatios(argc, argv, std::move(ratios));
 }
