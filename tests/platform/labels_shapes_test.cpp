@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QImage>
+#include <QRegion>
 #include <QRect>
 #include <vector>
 
@@ -124,6 +126,31 @@ TEST(GroupBox, CaptionsShowAmpersandsAsWrittenAndAnEmptyOneShowsNone) {
   box.SetCaption("");
   EXPECT_TRUE(view->title().isEmpty());
   EXPECT_TRUE(box.Bold());
+}
+
+// Tall frames are drawn in bands; the pixels must be those the style draws in one go, for a whole box
+// and for a repaint of part of it.
+TEST(GroupBox, DrawsTheSamePixelsAsItsStyleAtEveryHeight) {
+  ControlsRun r;
+  for (const char* caption : {"", "I want to"}) {
+    for (int height : {30, 63, 64, 65, 95, 96, 97, 128, 129, 150, 333, 700}) {
+      GroupBox& box = r.window.New<GroupBox>();
+      r.window.SetProperties(box, GroupBoxDesign{.control = {.width = 175, .height = height}, .caption = caption});
+      QWidget* view = box.Widget();
+      const auto draw = [view](const QRegion& part) {
+        QImage image(view->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        view->render(&image, QPoint(), part);
+        return image;
+      };
+      const QRegion whole(view->rect());
+      const QRegion parts = QRegion(5, 20, 60, height / 2) + QRegion(100, height / 3, 70, height);
+      const QImage banded = draw(whole), bandedParts = draw(parts);
+      view->setStyle(nullptr);  // the application's own
+      EXPECT_EQ(banded, draw(whole)) << caption << " " << height;
+      EXPECT_EQ(bandedParts, draw(parts)) << caption << " " << height;
+    }
+  }
 }
 
 TEST(Shapes, ValuesReadBackExactlyAsSet) {
