@@ -2,18 +2,22 @@
 // against a bare Qt Widgets window started the same way, the two launched in turns. Each launch is a
 // child process with the offscreen platform and a fresh configuration folder (a first start); wall
 // time, the whole process's CPU time (user and system) and peak resident memory (wait4's ru_maxrss)
-// are taken per launch, and the ratios of their medians are printed.
+// are taken per launch, and the ratios of their medians are printed. So is the time until the window
+// has first been painted, which each probe tells on its standard output: the start-up alone, without
+// the way out (the program's Close events and settings writes, and both processes' teardown).
 //   startup_bench [--child-platform=xcb] [benchmark flags]
 // --child-platform gives the children another Qt platform, e.g. under a virtual X server:
 //   xvfb-run -a -s "-screen 0 1024x768x24" startup_bench --child-platform=xcb
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <QTemporaryDir>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -27,10 +31,17 @@ constexpr int kLaunches = 20;
 
 struct Launch {
   double seconds = 0;
+  double onScreenSeconds = 0;  // from the launch until the window was first painted
   double cpuSeconds = 0;
   long peakKiB = 0;
   bool ok = false;
 };
+
+double MonotonicSeconds() {  // the clock the probes report on
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
 
 std::string& ChildPlatform() {
   static std::string platform = "offscreen";
@@ -63,13 +74,29 @@ Launch LaunchOnce(const char* executable) {
   char* argv[] = {path.data(), nullptr};
 
   Launch launch;
-  const auto start = std::chrono::steady_clock::now();
+  int out[2];
+  if (pipe2(out, O_CLOEXEC) != 0) return launch;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  const double start = MonotonicSeconds();
   pid_t pid = 0;
-  if (posix_spawn(&pid, executable, nullptr, nullptr, argv, envp.data()) != 0) return launch;
+  const int spawned = posix_spawn(&pid, executable, &actions, nullptr, argv, envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
   int status = 0;
   rusage usage{};
-  if (wait4(pid, &status, 0, &usage) != pid) return launch;
-  launch.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  // The probe writes one short line, which the pipe holds until it is read here.
+  const bool waited = spawned == 0 && wait4(pid, &status, 0, &usage) == pid;
+  launch.seconds = MonotonicSeconds() - start;
+  std::string told;
+  char buffer[256];
+  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) told.append(buffer, static_cast<std::size_t>(n));
+  close(out[0]);
+  if (!waited) return launch;
+  long long onScreen = 0;
+  if (std::sscanf(told.c_str(), "on screen %lld", &onScreen) != 1) return launch;
+  launch.onScreenSeconds = static_cast<double>(onScreen) / 1e9 - start;
   launch.peakKiB = usage.ru_maxrss;
   const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
   launch.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
@@ -101,7 +128,7 @@ void BM_Startup(benchmark::State& state) {
     }
     programFirst = !programFirst;
     if (!b.ok || !p.ok) {
-      state.SkipWithError("a probe did not exit with status 0");
+      state.SkipWithError("a probe did not exit with status 0 or did not tell when it was on screen");
       return;
     }
     state.SetIterationTime(p.seconds);
@@ -139,6 +166,10 @@ void PrintRatios() {
               ChildPlatform().c_str());
   std::printf("  wall time    program %8.1f ms   bare window %8.1f ms   ratio %5.2f\n", pt * 1e3, bt * 1e3,
               pt / bt);
+  const auto onScreen = [](const Launch& l) { return l.onScreenSeconds; };
+  const double ps = Median(program->second, onScreen), bs = Median(bare->second, onScreen);
+  std::printf("  on screen    program %8.1f ms   bare window %8.1f ms   ratio %5.2f\n", ps * 1e3, bs * 1e3,
+              ps / bs);
   std::printf("  CPU time     program %8.1f ms   bare window %8.1f ms   ratio %5.2f\n", pc * 1e3, bc * 1e3,
               pc / bc);
   std::printf("  peak memory  program %8.0f KiB  bare window %8.0f KiB  ratio %5.2f\n", pm, bm, pm / bm);

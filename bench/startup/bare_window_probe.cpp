@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "on_screen.h"
+
 namespace {
 
 class QuitWhenExposed : public QObject {
@@ -16,7 +18,14 @@ class QuitWhenExposed : public QObject {
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::Expose && !posted_) {
       posted_ = true;
-      QMetaObject::invokeMethod(qApp, &QApplication::quit, Qt::QueuedConnection);
+      // Queued: runs once the expose has been handled, which paints the window.
+      QMetaObject::invokeMethod(
+          qApp,
+          [] {
+            TellOnScreen();
+            QApplication::quit();
+          },
+          Qt::QueuedConnection);
     }
     return false;
   }

@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include "mainwindow/layout/main_window.h"
+#include "on_screen.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/runtime.h"
 #include "shell/startup.h"
@@ -29,7 +30,11 @@ class QuitWhenExposed : public QObject {
   void Quit() {
     if (posted_) return;
     posted_ = true;
-    platform::Runtime::Current().GetDispatcher().Post([] { platform::Quit(); });
+    // Posted: runs once the expose has been handled, which paints the window.
+    platform::Runtime::Current().GetDispatcher().Post([] {
+      TellOnScreen();
+      platform::Quit();
+    });
   }
   bool posted_ = false;
 };
