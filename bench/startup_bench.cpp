@@ -91,7 +91,8 @@ Launch LaunchOnce(const char* executable) {
   launch.seconds = MonotonicSeconds() - start;
   std::string told;
   char buffer[256];
-  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) told.append(buffer, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
+    told.append(buffer, static_cast<std::size_t>(n));
   close(out[0]);
   if (!waited) return launch;
   long long onScreen = 0;

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QImage>
-#include <QRegion>
 #include <QRect>
+#include <QRegion>
 #include <vector>
 
 #include "controls_support.h"
@@ -135,12 +135,14 @@ TEST(GroupBox, DrawsTheSamePixelsAsItsStyleAtEveryHeight) {
   for (const char* caption : {"", "I want to"}) {
     for (int height : {30, 63, 64, 65, 95, 96, 97, 128, 129, 150, 333, 700}) {
       GroupBox& box = r.window.New<GroupBox>();
-      r.window.SetProperties(box, GroupBoxDesign{.control = {.width = 175, .height = height}, .caption = caption});
+      r.window.SetProperties(box,
+                             GroupBoxDesign{.control = {.width = 175, .height = height}, .caption = caption});
       QWidget* view = box.Widget();
-      const auto draw = [view](const QRegion& part) {
-        QImage image(view->size(), QImage::Format_ARGB32_Premultiplied);
+      ASSERT_NE(view->style(), QApplication::style()) << "the frame is drawn by the group boxes' own style";
+      const auto draw = [view](const QRegion& part) {  // drawn off the image's corner: a moved painter
+        QImage image(view->size() + QSize(6, 10), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
-        view->render(&image, QPoint(), part);
+        view->render(&image, QPoint(3, 5), part);
         return image;
       };
       const QRegion whole(view->rect());
