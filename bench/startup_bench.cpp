@@ -33,7 +33,7 @@ struct Launch {
   double seconds = 0;
   double onScreenSeconds = 0;  // from the launch until the window was first painted
   double cpuSeconds = 0;
-  long peakKiB = 0;
+  double peakKiB = 0;
   bool ok = false;
 };
 
@@ -98,7 +98,7 @@ Launch LaunchOnce(const char* executable) {
   long long onScreen = 0;
   if (std::sscanf(told.c_str(), "on screen %lld", &onScreen) != 1) return launch;
   launch.onScreenSeconds = static_cast<double>(onScreen) / 1e9 - start;
-  launch.peakKiB = usage.ru_maxrss;
+  launch.peakKiB = static_cast<double>(usage.ru_maxrss);
   const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
   launch.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
   launch.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -136,8 +136,8 @@ void BM_Startup(benchmark::State& state) {
     bare.push_back(b);
     program.push_back(p);
   }
-  state.counters["peak_KiB"] = static_cast<double>(program.back().peakKiB);
-  state.counters["bare_peak_KiB"] = static_cast<double>(bare.back().peakKiB);
+  state.counters["peak_KiB"] = program.back().peakKiB;
+  state.counters["bare_peak_KiB"] = bare.back().peakKiB;
 }
 
 BENCHMARK(BM_Startup)->UseManualTime()->Iterations(kLaunches)->Unit(benchmark::kMillisecond);
@@ -157,23 +157,19 @@ void PrintRatios() {
   if (program == Samples().end() || bare == Samples().end() || program->second.empty() ||
       bare->second.empty())
     return;
-  const auto seconds = [](const Launch& l) { return l.seconds; };
-  const auto peak = [](const Launch& l) { return static_cast<double>(l.peakKiB); };
-  const double pt = Median(program->second, seconds), bt = Median(bare->second, seconds);
-  const double pm = Median(program->second, peak), bm = Median(bare->second, peak);
-  const auto cpu = [](const Launch& l) { return l.cpuSeconds; };
-  const double pc = Median(program->second, cpu), bc = Median(bare->second, cpu);
+  // One line per measure: the two medians, in the unit's scale, and their ratio.
+  const auto row = [&](const char* name, double Launch::*measure, double scale, const char* unit) {
+    const auto value = [measure](const Launch& l) { return l.*measure; };
+    const double p = Median(program->second, value), b = Median(bare->second, value);
+    std::printf("  %-12s program %8.*f %-4s bare window %8.*f %-4s ratio %5.2f\n", name, scale > 1 ? 1 : 0,
+                p * scale, unit, scale > 1 ? 1 : 0, b * scale, unit, p / b);
+  };
   std::printf("\nMedians of %zu launches each (same run, platform %s):\n", program->second.size(),
               ChildPlatform().c_str());
-  std::printf("  wall time    program %8.1f ms   bare window %8.1f ms   ratio %5.2f\n", pt * 1e3, bt * 1e3,
-              pt / bt);
-  const auto onScreen = [](const Launch& l) { return l.onScreenSeconds; };
-  const double ps = Median(program->second, onScreen), bs = Median(bare->second, onScreen);
-  std::printf("  on screen    program %8.1f ms   bare window %8.1f ms   ratio %5.2f\n", ps * 1e3, bs * 1e3,
-              ps / bs);
-  std::printf("  CPU time     program %8.1f ms   bare window %8.1f ms   ratio %5.2f\n", pc * 1e3, bc * 1e3,
-              pc / bc);
-  std::printf("  peak memory  program %8.0f KiB  bare window %8.0f KiB  ratio %5.2f\n", pm, bm, pm / bm);
+  row("wall time", &Launch::seconds, 1e3, "ms");
+  row("on screen", &Launch::onScreenSeconds, 1e3, "ms");
+  row("CPU time", &Launch::cpuSeconds, 1e3, "ms");
+  row("peak memory", &Launch::peakKiB, 1, "KiB");
 }
 
 }  // namespace

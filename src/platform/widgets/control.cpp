@@ -48,8 +48,6 @@ class ControlMouseFilter : public QObject {
   Control& control_;
 };
 
-namespace {}  // namespace
-
 // The widget of a control drawn on its own: the same painting as on a layer.
 class Control::OwnView : public QWidget {
  public:

@@ -22,8 +22,7 @@ class BandedFrameStyle : public QProxyStyle {
 
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
-    if (element != PE_FrameGroupBox || option == nullptr || painter == nullptr ||
-        option->rect.height() <= kBand) {
+    if (element != PE_FrameGroupBox || option->rect.height() <= kBand) {
       QProxyStyle::drawPrimitive(element, option, painter, widget);
       return;
     }
