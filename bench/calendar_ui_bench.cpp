@@ -19,7 +19,7 @@
 
 namespace {
 
-using cyclora::main;
+using cyclora::MainWindow;
 
 // The program started on the fakes, its month grid showing March 2009 and a date of last menstruation
 // selected in it; every goal picture is there to be set.
@@ -31,13 +31,13 @@ class Program {
       image.fill(0xFFC04060);
       run_.Folders().PutPicture(file, image);
     }
-    run_.Start(cyclora::_Startup);
+    run_.Start(cyclora::Startup);
     cyclora::mical::micaldatesel() = platform::Date(2009, 3, 10, 14, 35, 9);
     cyclora::Module1::calend("3/1/09");
     Window().Get<platform::PushButton>("calcular").Push();
     run_.Drain();
   }
-  main& Window() { return main::main_(); }
+  MainWindow& Window() { return MainWindow::main_(); }
   void Drain() { run_.Drain(); }
 
  private:
@@ -56,7 +56,7 @@ void BM_Calculate(benchmark::State& state) {
 
 void BM_MonthArrow(benchmark::State& state) {
   Program program;
-  main& window = program.Window();
+  MainWindow& window = program.Window();
   auto& next = window.Get<platform::Canvas>("mesproximo");
   for (auto _ : state) {
     benchmark::DoNotOptimize(window.mesproximo_MouseDown(next, 7, 7));
@@ -75,7 +75,7 @@ void BM_Calend(benchmark::State& state) {
 // The plainest repaint of the grid: every cell's background, band and picture set once.
 void BM_ResetCells(benchmark::State& state) {
   Program program;
-  main& window = program.Window();
+  MainWindow& window = program.Window();
   std::vector<platform::Rectangle*> backgrounds;
   std::vector<platform::RoundRectangle*> bands;
   std::vector<platform::Canvas*> pictures;

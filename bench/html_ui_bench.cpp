@@ -18,7 +18,7 @@ namespace {
 class Program {
  public:
   Program() {
-    run_.Start(cyclora::_Startup);
+    run_.Start(cyclora::Startup);
     cyclora::ayuda::ayuda_();
     run_.Drain();
   }

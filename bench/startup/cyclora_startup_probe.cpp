@@ -44,7 +44,7 @@ class QuitWhenExposed : public QObject {
 int main(int argc, char** argv) {
   QuitWhenExposed watcher;
   return platform::RunDesktopApplication(argc, argv, [&watcher] {
-    cyclora::_Startup();
-    watcher.Watch(*cyclora::main::main_().FrameWidget()->windowHandle());
+    cyclora::Startup();
+    watcher.Watch(*cyclora::MainWindow::main_().FrameWidget()->windowHandle());
   });
 }

@@ -22,34 +22,34 @@ void StepUp(platform::TextField& field, double highest) {
 
 }  // namespace
 
-bool main::Canvas3_MouseDown(platform::Canvas&, int, int) {
+bool MainWindow::Canvas3_MouseDown(platform::Canvas&, int, int) {
   muestramical();
   return false;
 }
 
-void main::UpDownArrows2_Up(platform::UpDownArrows&) {
+void MainWindow::UpDownArrows2_Up(platform::UpDownArrows&) {
   StepUp(Get<platform::TextField>("durciclo"), 40);
 }
 
-void main::UpDownArrows2_Down(platform::UpDownArrows&) {
+void MainWindow::UpDownArrows2_Down(platform::UpDownArrows&) {
   StepDown(Get<platform::TextField>("durciclo"), 15);
 }
 
-void main::UpDownArrows3_Up(platform::UpDownArrows&) {
+void MainWindow::UpDownArrows3_Up(platform::UpDownArrows&) {
   StepUp(Get<platform::TextField>("luteo"), 20);
 }
 
-void main::UpDownArrows3_Down(platform::UpDownArrows&) {
+void MainWindow::UpDownArrows3_Down(platform::UpDownArrows&) {
   StepDown(Get<platform::TextField>("luteo"), 8);
 }
 
 // The click goes on to the field, which takes the focus and the caret as usual.
-bool main::fechamens1_MouseDown(platform::TextField&, int, int) {
+bool MainWindow::fechamens1_MouseDown(platform::TextField&, int, int) {
   muestramical();
   return false;
 }
 
-void main::fechamens1_LostFocus(platform::TextField&) {
+void MainWindow::fechamens1_LostFocus(platform::TextField&) {
   TakeTypedDate();
 }
 

@@ -35,25 +35,25 @@ void Resize(platform::Control& control, int width, int height) {
 }
 
 // The controls that make room for the mini calendar over the input panel.
-void MoveAside(const main& window, int left) {
+void MoveAside(const MainWindow& window, int left) {
   for (const char* name : {"rcanvas", "rcanvas1", "rcanvas2", "rbevitar"})
     window.Get<platform::Control>(name).SetLeft(left);
 }
 
-void SetGoalHelpTags(const main& window, bool shown) {
+void SetGoalHelpTags(const MainWindow& window, bool shown) {
   window.Get<platform::Control>("rbconcebir").SetHelpTag(shown ? Textos::k909() : "");
   window.Get<platform::Control>("rbevitar").SetHelpTag(shown ? Textos::k908() : "");
   window.Get<platform::Control>("rbnina").SetHelpTag(shown ? Textos::k911() : "");
   window.Get<platform::Control>("rbnino").SetHelpTag(shown ? Textos::k910() : "");
 }
 
-void SetHeader(const main& window) {
+void SetHeader(const MainWindow& window) {
   window.Get<platform::StaticText>("micalmes")
       .SetText(micalmonthnm(micalmonth()) + " " + platform::Str(micalyear()));
 }
 
 // The close box and a pick both end here.
-void CloseMiniCalendar(main& window) {
+void CloseMiniCalendar(MainWindow& window) {
   MoveAside(window, kBack);
   SetGoalHelpTags(window, true);
   window.Get<platform::Control>("Canvas3").SetVisible(true);
@@ -74,7 +74,7 @@ void Unhover(platform::Canvas& me, const platform::PicturePtr& picture) {
 
 }  // namespace
 
-void main::micalinit() {
+void MainWindow::micalinit() {
   MoveTo(Get<platform::Control>("fondomincal"), 507, 38);
   auto& frame1 = Get<platform::Control>("frame1");
   MoveTo(frame1, micalleft, micaltop - micaltopframe);
@@ -124,7 +124,7 @@ void main::micalinit() {
   showmical();
 }
 
-void main::showmical() {
+void MainWindow::showmical() {
   for (int i = 1; i <= kDayCells; ++i) {
     auto& cell = Get<platform::StaticText>("texto", i);
     cell.SetVisible(false);
@@ -143,7 +143,7 @@ void main::showmical() {
 
 // It opens on the start-up month, or on the month of a date typed since the last pick. A second call
 // while it is open only forgets that it is open; the controls stay as they are.
-void main::muestramical() {
+void MainWindow::muestramical() {
   if (micalvis) {
     micalvis = false;
     return;
@@ -162,7 +162,7 @@ void main::muestramical() {
 // The field's text is only looked at when it is not the selected date's own: a pick beyond the years that
 // a two-digit year names must stay what was picked. A typed date keeps the selected time of day, and the
 // mini calendar turns to its month and opens there from then on.
-void main::TakeTypedDate() {
+void MainWindow::TakeTypedDate() {
   auto& field = Get<platform::TextField>("fechamens1");
   std::optional<platform::Date>& selected = micaldatesel();
   const std::string shown = selected ? selected->ShortDate() : "";
@@ -184,22 +184,22 @@ void main::TakeTypedDate() {
   showmical();
 }
 
-bool main::micalclose_MouseDown(platform::Canvas&, int, int) {
+bool MainWindow::micalclose_MouseDown(platform::Canvas&, int, int) {
   CloseMiniCalendar(*this);
   return false;
 }
 
-void main::micalclose_MouseEnter(platform::Canvas& me) {
+void MainWindow::micalclose_MouseEnter(platform::Canvas& me) {
   Hover(me, pictures::close());
 }
 
-void main::micalclose_MouseExit(platform::Canvas& me) {
+void MainWindow::micalclose_MouseExit(platform::Canvas& me) {
   Unhover(me, pictures::close());
 }
 
 // The picked day keeps the selected date's time of day. Year, month and day are set in one step: set one
 // by one, the 31st would carry a 30-day month over into the next.
-bool main::texto_MouseDown(texto& me, int, int) {
+bool MainWindow::texto_MouseDown(texto& me, int, int) {
   platform::Date& selected = micaldatesel().value();
   selected = platform::Date(micalyear(), micalmonth(), static_cast<int>(platform::Val(me.Text())),
                             selected.Hour(), selected.Minute(), selected.Second());
@@ -210,26 +210,26 @@ bool main::texto_MouseDown(texto& me, int, int) {
   return false;
 }
 
-void main::texto_MouseEnter(texto& me) {
+void MainWindow::texto_MouseEnter(texto& me) {
   Get<platform::TextField>("micalpos").SetText(me.Text() + " - " + platform::Str(me.Index()));
   me.SetMouseCursor(platform::MouseCursor::FingerPointer);
   me.SetTextColor(platform::Color::FromRgb(0xECC708));
 }
 
-void main::texto_MouseExit(texto& me) {
+void MainWindow::texto_MouseExit(texto& me) {
   me.SetTextColor(platform::Color::FromRgb(0x000000));
   me.SetMouseCursor(platform::MouseCursor::ArrowNorthwestSoutheast);
 }
 
-void main::micalmesant_MouseEnter(platform::Canvas& me) {
+void MainWindow::micalmesant_MouseEnter(platform::Canvas& me) {
   Hover(me, pictures::mesantpn());
 }
 
-void main::micalmesant_MouseExit(platform::Canvas& me) {
+void MainWindow::micalmesant_MouseExit(platform::Canvas& me) {
   Unhover(me, pictures::mesantp());
 }
 
-bool main::micalmesant_MouseDown(platform::Canvas&, int, int) {
+bool MainWindow::micalmesant_MouseDown(platform::Canvas&, int, int) {
   if (micalmonth() == 1) {
     micalmonth() = 12;
     --micalyear();
@@ -241,15 +241,15 @@ bool main::micalmesant_MouseDown(platform::Canvas&, int, int) {
   return false;
 }
 
-void main::micalmesprox_MouseEnter(platform::Canvas& me) {
+void MainWindow::micalmesprox_MouseEnter(platform::Canvas& me) {
   Hover(me, pictures::mesproxpn());
 }
 
-void main::micalmesprox_MouseExit(platform::Canvas& me) {
+void MainWindow::micalmesprox_MouseExit(platform::Canvas& me) {
   Unhover(me, pictures::mesproxp());
 }
 
-bool main::micalmesprox_MouseDown(platform::Canvas&, int, int) {
+bool MainWindow::micalmesprox_MouseDown(platform::Canvas&, int, int) {
   if (micalmonth() == 12) {
     micalmonth() = 1;
     ++micalyear();

@@ -19,25 +19,25 @@ constexpr std::array<const char*, 9> kQuickStartPanel{"RoundRectangle5", "Static
                                                       "Oval3",           "Oval4",        "PushButton6"};
 
 template <std::size_t N>
-void ShowControls(const main& window, const std::array<const char*, N>& names, bool visible) {
+void ShowControls(const MainWindow& window, const std::array<const char*, N>& names, bool visible) {
   for (const char* name : names) window.Get<platform::Control>(name).SetVisible(visible);
 }
 
 }  // namespace
 
-void main::PushButton6_Action(platform::PushButton&) {
+void MainWindow::PushButton6_Action(platform::PushButton&) {
   ShowControls(*this, kQuickStartPanel, false);
   Module1::botonesmain(true);
 }
 
 // Nothing is stored here: the box reaches the settings when this window closes or the preferences
 // window's Ok is pressed. The other box copies back, which changes nothing and so raises nothing.
-void main::CheckBox1_Action(platform::CheckBox& me) {
+void MainWindow::CheckBox1_Action(platform::CheckBox& me) {
   preferences::preferences_().Get<platform::CheckBox>("CheckBox1").SetValue(me.Value());
 }
 
 // Agree. The quick start follows while help tips are on; the main controls come back with the last panel.
-void main::PushButton5_Action(platform::PushButton&) {
+void MainWindow::PushButton5_Action(platform::PushButton&) {
   const bool quickStart = preferences::preferences_().Get<platform::CheckBox>("CheckBox2").Value();
   ShowControls(*this, kDisclaimerPanel, false);
   if (quickStart) {

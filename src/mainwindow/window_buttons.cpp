@@ -10,19 +10,19 @@
 
 namespace cyclora {
 
-void main::PushButton2_Action(platform::PushButton&) {
+void MainWindow::PushButton2_Action(platform::PushButton&) {
   Module1::botonesmain(false);
   SetMenuBar(&MenuBar2_());
   ayuda::ayuda_().SetVisible(true);
 }
 
-void main::PushButton3_Action(platform::PushButton&) {
+void MainWindow::PushButton3_Action(platform::PushButton&) {
   Module1::botonesmain(false);
   SetMenuBar(&MenuBar2_());
   preferences::preferences_().ShowWithin(*this, 0);
 }
 
-void main::PushButton4_Action(platform::PushButton&) {
+void MainWindow::PushButton4_Action(platform::PushButton&) {
   Module1::botonesmain(false);
   AquaAboutBox::AquaAboutBox_().Show();
 }

@@ -20,12 +20,12 @@
 namespace cyclora {
 namespace {
 
-void TakeText(const main& window, const char* key) {
+void TakeText(const MainWindow& window, const char* key) {
   if (const std::optional<std::string> stored = StoredValue::Text(key))
     window.Get<platform::TextField>(key).SetText(*stored);
 }
 
-void TakeGoal(const main& window, const char* key) {
+void TakeGoal(const MainWindow& window, const char* key) {
   if (const std::optional<bool> stored = StoredValue::Boolean(key))
     window.Get<platform::RadioButton>(key).SetValue(*stored);
 }
@@ -50,13 +50,13 @@ void TakeListIndex(const char* key) {
   }
 }
 
-void Place(const main& window, const char* name, int top, int left) {
+void Place(const MainWindow& window, const char* name, int top, int left) {
   auto& control = window.Get<platform::Control>(name);
   control.SetTop(top);
   control.SetLeft(left);
 }
 
-void ShowDisclaimer(const main& window) {
+void ShowDisclaimer(const MainWindow& window) {
   Module1::botonesmain(false);
   for (const auto& [name, top, left] : {std::tuple{"RoundRectangle4", 38, 148},
                                         {"CheckBox1", 157, 155},
@@ -68,7 +68,7 @@ void ShowDisclaimer(const main& window) {
 }
 
 // The quick start waits in place, hidden, for Agree; its markers keep their design places.
-void PlaceQuickStart(const main& window) {
+void PlaceQuickStart(const MainWindow& window) {
   Place(window, "RoundRectangle5", 54, 188);
   Place(window, "StaticText37", 61, 199);
   Place(window, "PushButton6", 213, 410);
@@ -77,7 +77,7 @@ void PlaceQuickStart(const main& window) {
 // The stored date of last menstruation, with the time of day of now, becomes the selected date; with
 // none stored, or a text that names no real date (as an earlier version kept what was typed), the
 // selected date stays the moment of opening. The field shows that day.
-void ShowDateOfLastMenstruation(const main& window) {
+void ShowDateOfLastMenstruation(const MainWindow& window) {
   platform::Date shown;
   const std::optional<std::string> stored = StoredValue::Text("fechamens1");
   if (const std::optional<platform::Date> day = stored ? calendar::TypedDate(*stored) : std::nullopt) {
@@ -91,17 +91,17 @@ void ShowDateOfLastMenstruation(const main& window) {
   window.Get<platform::TextField>("EditField1").SetText(tempmenst.Text());
 }
 
-void StoreText(const main& window, const char* key) {
+void StoreText(const MainWindow& window, const char* key) {
   BPrefs::SetValue(key, window.Get<platform::TextField>(key).Text());
 }
 
-void StoreGoal(const main& window, const char* key) {
+void StoreGoal(const MainWindow& window, const char* key) {
   BPrefs::SetValue(key, window.Get<platform::RadioButton>(key).Value());
 }
 
 }  // namespace
 
-void main::Event_Open() {
+void MainWindow::Event_Open() {
   TakeText(*this, "durciclo");
   TakeText(*this, "luteo");
   for (const char* goal : {"rbevitar", "rbconcebir", "rbnino", "rbnina"}) TakeGoal(*this, goal);
@@ -128,7 +128,7 @@ void main::Event_Open() {
 
 // Every key is written at every close, changed or not; the preferences window's keys reach the file
 // because the whole table is written.
-void main::Event_Close() {
+void MainWindow::Event_Close() {
   StoreText(*this, "durciclo");
   StoreText(*this, "luteo");
   for (const char* goal : {"rbevitar", "rbconcebir", "rbnino", "rbnina"}) StoreGoal(*this, goal);

@@ -30,23 +30,23 @@ void App::Event_EnableMenuItems() {
   FileQuit().SetEnabled(true);
 }
 
-bool App::_AppleAbout_Action() {
+bool App::AppleAbout_Action() {
   ShowAboutBox();
   return false;
 }
 
-bool App::_FilePSetup_Action() {
+bool App::FilePSetup_Action() {
   platform::PrinterSetup setup;
   if (setup.PageSetupDialog()) PageSettings = setup.SetupString();
   return false;
 }
 
-bool App::_MyAppHelp_Action() {
+bool App::MyAppHelp_Action() {
   ShowHelpWindow();
   return false;
 }
 
-bool App::_FileQuit_Action() {
+bool App::FileQuit_Action() {
   SaveOnTheWayOut();
   platform::Quit();
   return false;

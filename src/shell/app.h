@@ -17,10 +17,10 @@ class App : public platform::Application {
   void Event_EnableMenuItems();
 
   // The application's menu commands; each returns False.
-  bool _AppleAbout_Action();
-  bool _FilePSetup_Action();
-  bool _MyAppHelp_Action();
-  bool _FileQuit_Action();
+  bool AppleAbout_Action();
+  bool FilePSetup_Action();
+  bool MyAppHelp_Action();
+  bool FileQuit_Action();
 
  protected:
   void HandleOpen() override { Event_Open(); }

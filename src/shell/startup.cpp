@@ -18,37 +18,37 @@ struct FileTypeGlobals {
 
 }  // namespace
 
-void _Startup() {
+void Startup() {
   // The framework's external classes and the updater's entry points need no step here: the update
   // backend is part of the framework.
-  _InitFileTypes();
-  _NewAppInstance();
-  _ApplicationAddMenuHandlers();
-  _MakeDefaultView();
+  InitFileTypes();
+  NewAppInstance();
+  ApplicationAddMenuHandlers();
+  MakeDefaultView();
   Module1::update();
-  main::main_().SetVisible(true);
+  MainWindow::main_().SetVisible(true);
 }
 
-void _InitFileTypes() {
+void InitFileTypes() {
   FileTypes::Set().Add({.name = "text", .extensions = "", .macType = "TEXT", .macCreator = "R*ch"});
 }
 
-void _NewAppInstance() {
+void NewAppInstance() {
   auto app = std::make_unique<App>();
   app->SetMenuBar(&MenuBar1_());
   platform::Runtime::Current().RegisterApplication(std::move(app));
 }
 
-void _ApplicationAddMenuHandlers() {
+void ApplicationAddMenuHandlers() {
   App& app = App_();
-  app.AddMenuHandler("AppleAbout", [&app] { return app._AppleAbout_Action(); });
-  app.AddMenuHandler("FilePSetup", [&app] { return app._FilePSetup_Action(); });
-  app.AddMenuHandler("MyAppHelp", [&app] { return app._MyAppHelp_Action(); });
-  app.AddMenuHandler("FileQuit", [&app] { return app._FileQuit_Action(); });
+  app.AddMenuHandler("AppleAbout", [&app] { return app.AppleAbout_Action(); });
+  app.AddMenuHandler("FilePSetup", [&app] { return app.FilePSetup_Action(); });
+  app.AddMenuHandler("MyAppHelp", [&app] { return app.MyAppHelp_Action(); });
+  app.AddMenuHandler("FileQuit", [&app] { return app.FileQuit_Action(); });
 }
 
-void _MakeDefaultView() {
-  main::main_();
+void MakeDefaultView() {
+  MainWindow::main_();
 }
 
 namespace FileTypes {

@@ -7,19 +7,19 @@ namespace cyclora {
 
 // In order: the file types, the application object (whose Open event runs at once, before any window
 // exists), its menu handlers, the main window (built hidden), then the update check and showing it.
-void _Startup();
+void Startup();
 
-void _InitFileTypes();
+void InitFileTypes();
 // Makes the application object with the first menu bar and registers it.
-void _NewAppInstance();
-void _ApplicationAddMenuHandlers();
+void NewAppInstance();
+void ApplicationAddMenuHandlers();
 // Builds the main window; its design keeps it hidden.
-void _MakeDefaultView();
+void MakeDefaultView();
 
 namespace FileTypes {
-// The program's file types: only pText, made by _InitFileTypes.
+// The program's file types: only pText, made by InitFileTypes.
 platform::FileTypeSet& Set();
-// "text": no extension, type "TEXT", creator "R*ch"; null before _InitFileTypes.
+// "text": no extension, type "TEXT", creator "R*ch"; null before InitFileTypes.
 const platform::FileType* pText();
 }  // namespace FileTypes
 

@@ -35,7 +35,7 @@ platform::FolderItemPtr FrameworkFolder() {
 
 void MySUUpdater::WillRelaunchApplication() {
   // The main window lives until the program quits; while quitting there is none to build or close.
-  if (main* window = main::IfExists()) window->Close();
+  if (MainWindow* window = MainWindow::IfExists()) window->Close();
 }
 
 namespace Module1 {

@@ -238,7 +238,7 @@ void AquaAboutBox::homePage_Open(StaticURL& me) {
 }
 
 void AquaAboutBox::AddMenuHandlers() {
-  AddMenuHandler("FileClose", [this] { return _FileClose_Action(); });
+  AddMenuHandler("FileClose", [this] { return FileClose_Action(); });
 }
 
 // The Close item is enabled by its menu definition.
@@ -257,7 +257,7 @@ void AquaAboutBox::Event_Close() {
   Module1::botonesmain(true);
 }
 
-bool AquaAboutBox::_FileClose_Action() {
+bool AquaAboutBox::FileClose_Action() {
   return WithContext("AquaAboutBox.FileClose", [this] {
     Close();
     return false;

@@ -42,7 +42,7 @@ class AquaAboutBox : public platform::Window {
   void Event_EnableMenuItems();
   void Event_Open();
   void Event_Close();
-  bool _FileClose_Action();
+  bool FileClose_Action();
   // Takes a visible row out: it is hidden, it and every control made after it move up by the distance
   // to the next control (to the bottom edge for the last one), and the window shrinks by as much.
   void hideControl(platform::Control& c);

@@ -150,7 +150,7 @@ void ayuda::PopupMenu1_Change(platform::PopupMenu& popup) {
 
 void ayuda::PushButton1_Action(platform::PushButton&) {
   Module1::botonesmain(true);
-  if (main* window = main::IfExists()) window->SetMenuBar(&MenuBar1_());
+  if (MainWindow* window = MainWindow::IfExists()) window->SetMenuBar(&MenuBar1_());
   SetVisible(false);
 }
 
@@ -169,7 +169,7 @@ void ayuda::Event_Open() {
 
 // At quit the main window may be gone already: then there is nothing to give back, and none is made.
 void ayuda::Event_Close() {
-  if (main* window = main::IfExists()) window->SetMenuBar(&MenuBar1_());
+  if (MainWindow* window = MainWindow::IfExists()) window->SetMenuBar(&MenuBar1_());
   Module1::botonesmain(true);
 }
 

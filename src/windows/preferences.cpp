@@ -80,7 +80,7 @@ void preferences::Event_Open() {
 
 // The settings file is written on the way out, not here; nothing is recalculated either.
 void preferences::PushButton1_Action(platform::PushButton&) {
-  main& window = main::main_();
+  MainWindow& window = MainWindow::main_();
   BPrefs::SetValue("durmens", Get<platform::PopupMenu>("durmens").ListIndex());
   BPrefs::SetValue("fertpre", Get<platform::PopupMenu>("fertpre").ListIndex());
   BPrefs::SetValue("fertpost", Get<platform::PopupMenu>("fertpost").ListIndex());
@@ -95,13 +95,13 @@ void preferences::PushButton1_Action(platform::PushButton&) {
 // The main window's box copies back; setting a box to the value it holds raises nothing, which ends
 // the exchange.
 void preferences::CheckBox1_Action(platform::CheckBox& me) {
-  if (main* window = main::IfExists()) window->Get<platform::CheckBox>("CheckBox1").SetValue(me.Value());
+  if (MainWindow* window = MainWindow::IfExists()) window->Get<platform::CheckBox>("CheckBox1").SetValue(me.Value());
 }
 
 // Closed by the program (or at quit), never by Ok: the calendar follows the lists as they stand. While
 // quitting the main window may be gone, and must not be made again.
 void preferences::Event_Close() {
-  main* window = main::IfExists();
+  MainWindow* window = MainWindow::IfExists();
   if (window == nullptr) return;
   window->SetMenuBar(&MenuBar1_());
   window->ciclo();

@@ -67,7 +67,7 @@ bool Render(const QDir& out, const char* name, const std::function<platform::Win
   run.Clock().Set(2009, 9, 5);
   PutResources(run);
   PutSettings(run);
-  run.Start(cyclora::_Startup);
+  run.Start(cyclora::Startup);
   UiDriver ui;
   const bool saved = Save(ui.Snapshot(reach(ui)), out, name);
   for (const auto& failure : run.Messages().UnhandledExceptions()) {
@@ -102,12 +102,12 @@ int main(int argc, char** argv) {
   // The main window as the program starts, the about box as the About command shows it, and the
   // preferences and help windows as their buttons show them (help at its first page).
   const auto press = [](UiDriver& ui, const char* button) {
-    ui.Click(cyclora::main::main_().Get<platform::PushButton>(button));
+    ui.Click(cyclora::MainWindow::main_().Get<platform::PushButton>(button));
   };
-  bool all = Render(out, "main_window.png", [](UiDriver&) -> platform::Window& { return cyclora::main::main_(); });
+  bool all = Render(out, "main_window.png", [](UiDriver&) -> platform::Window& { return cyclora::MainWindow::main_(); });
   all = Render(out, "about_box.png",
                [](UiDriver& ui) -> platform::Window& {
-                 ui.ChooseMenu(cyclora::main::main_(), "AppleAbout");
+                 ui.ChooseMenu(cyclora::MainWindow::main_(), "AppleAbout");
                  return cyclora::AquaAboutBox::AquaAboutBox_();
                }) &&
         all;

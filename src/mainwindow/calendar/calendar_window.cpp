@@ -24,11 +24,11 @@ namespace {
 
 constexpr int kCells = 42;
 
-double Number(const main& window, const char* field) {
+double Number(const MainWindow& window, const char* field) {
   return platform::Val(window.Get<platform::TextField>(field).Text());
 }
 
-double Length(const main& window, const char* field) {
+double Length(const MainWindow& window, const char* field) {
   return calendar::LengthValue(window.Get<platform::TextField>(field).Text());
 }
 
@@ -43,7 +43,7 @@ double SelectedLength(const preferences& prefs, const char* list) {
   return calendar::LengthValue(prefs.Get<platform::PopupMenu>(list).Text());
 }
 
-calendar::CalendarPalette PaletteOf(const main& window) {
+calendar::CalendarPalette PaletteOf(const MainWindow& window) {
   auto fill = [&window](int member) { return window.Get<platform::Oval>("ovalo", member).FillColor(); };
   return {.regular = fill(0),
           .menses = fill(1),
@@ -52,7 +52,7 @@ calendar::CalendarPalette PaletteOf(const main& window) {
           .regularBand = fill(8)};
 }
 
-calendar::Goal GoalOf(const main& window) {
+calendar::Goal GoalOf(const MainWindow& window) {
   auto on = [&window](const char* button) { return window.Get<platform::RadioButton>(button).Value(); };
   return calendar::SelectedGoal(on("rbconcebir"), on("rbevitar"), on("rbnino"), on("rbnina"));
 }
@@ -74,7 +74,7 @@ calendar::DayRow RowOf(const platform::ListBox& table, int row) {
 
 // Lays the day table over the shown month: every cell first gets the regular look, then each day from
 // the date of last menstruation on takes its cycle day's colour and the goal's picture.
-void PaintCycle(const main& window, const platform::ListBox& table) {
+void PaintCycle(const MainWindow& window, const platform::ListBox& table) {
   const std::string base = window.Get<platform::TextField>("bs").Text();
   const std::string cycleLength = window.Get<platform::TextField>("durciclo").Text();
   const int year = WholeNumber(window.Get<platform::TextField>("ano").Text());
@@ -106,7 +106,7 @@ void PaintCycle(const main& window, const platform::ListBox& table) {
 
 }  // namespace
 
-void main::ciclo() {
+void MainWindow::ciclo() {
   auto& ov = Get<platform::TextField>("ov");
   const double cycle = Length(*this, "durciclo");
   const double luteal = Length(*this, "luteo");
@@ -131,7 +131,7 @@ void main::ciclo() {
   }
 }
 
-void main::coloron() {
+void MainWindow::coloron() {
   const auto& table = Get<platform::ListBox>("ListBox1");
   // Before the first calculation nothing is painted, and the goal is not read.
   if (table.ListCount() > 0) PaintCycle(*this, table);
@@ -142,7 +142,7 @@ void main::coloron() {
   }
 }
 
-void main::calcular_Action(platform::PushButton&) {
+void MainWindow::calcular_Action(platform::PushButton&) {
   TakeTypedDate();
   const std::optional<platform::Date>& lastMenstruation = mical::micaldatesel();
   if (!lastMenstruation) throw platform::NilObjectException("No date of last menstruation is selected.");

@@ -18,7 +18,7 @@ constexpr platform::Color kDayColour = platform::Color::FromRgb(0x000000);
 
 namespace calendar {
 
-void ResetDayCell(const main& window, int cell, platform::Color regular, platform::Color regularBand) {
+void ResetDayCell(const MainWindow& window, int cell, platform::Color regular, platform::Color regularBand) {
   auto& background = window.Get<platform::Rectangle>("bg", cell);
   background.SetFillColor(regular);
   background.SetBorderWidth(0);
@@ -28,7 +28,7 @@ void ResetDayCell(const main& window, int cell, platform::Color regular, platfor
   window.Get<platform::Canvas>("Cansex", cell).SetBackdrop(nullptr);
 }
 
-void GiveTodayStyle(const main& window, int cell) {
+void GiveTodayStyle(const MainWindow& window, int cell) {
   const auto& swatch = window.Get<platform::RoundRectangle>("rectangle2");
   auto& band = window.Get<platform::RoundRectangle>("recfondofecha", cell);
   band.SetFillColor(swatch.FillColor());
@@ -45,7 +45,7 @@ namespace Module1 {
 
 void calend(std::string_view s) {
   const platform::Date now;
-  const main& window = main::main_();
+  const MainWindow& window = MainWindow::main_();
   const platform::Date shown = Str2date(s);
   auto& monthField = window.Get<platform::TextField>("mes");
   auto& yearField = window.Get<platform::TextField>("ano");
@@ -79,7 +79,7 @@ void calend(std::string_view s) {
 
 int durames(std::string_view s) {
   const int days = calendar::DaysInMonth(s);
-  main::main_().Get<platform::TextField>("EditField13").SetText(platform::Str(days));
+  MainWindow::main_().Get<platform::TextField>("EditField13").SetText(platform::Str(days));
   return days;
 }
 

@@ -6,7 +6,7 @@
 
 namespace cyclora {
 
-class main;
+class MainWindow;
 
 namespace Module1 {
 
@@ -25,11 +25,11 @@ namespace calendar {
 
 // The look of a cell that shows no cycle: background `regular` without border, band and band border
 // `regularBand`, no picture. The day number is left alone.
-void ResetDayCell(const main& window, int cell, platform::Color regular, platform::Color regularBand);
+void ResetDayCell(const MainWindow& window, int cell, platform::Color regular, platform::Color regularBand);
 
 // Today's style, from the legend's "Today" swatch and the hidden Rectangle4: the band takes the swatch's
 // fill, border width and border colour; the day number turns bold in Rectangle4's fill.
-void GiveTodayStyle(const main& window, int cell);
+void GiveTodayStyle(const MainWindow& window, int cell);
 
 }  // namespace calendar
 }  // namespace cyclora

@@ -24,7 +24,7 @@ void Leave(platform::Canvas& control, platform::PicturePtr normal) {
 }
 
 // Rebuilds the grid one month before or after the shown one and repaints it from the current table.
-void Page(main& window, int step) {
+void Page(MainWindow& window, int step) {
   const std::string firstOfShown = window.Get<platform::TextField>("mes").Text() + "/01/" +
                                    platform::Right(window.Get<platform::TextField>("ano").Text(), 2);
   platform::Date first = Module1::Str2date(firstOfShown);
@@ -36,42 +36,42 @@ void Page(main& window, int step) {
 
 }  // namespace
 
-void main::mesanterior_MouseEnter(platform::Canvas& me) {
+void MainWindow::mesanterior_MouseEnter(platform::Canvas& me) {
   Enter(me, pictures::mesantn());
 }
 
-void main::mesanterior_MouseExit(platform::Canvas& me) {
+void MainWindow::mesanterior_MouseExit(platform::Canvas& me) {
   Leave(me, pictures::mesant());
 }
 
-bool main::mesanterior_MouseDown(platform::Canvas&, int, int) {
+bool MainWindow::mesanterior_MouseDown(platform::Canvas&, int, int) {
   Page(*this, -1);
   return false;
 }
 
-void main::mesproximo_MouseEnter(platform::Canvas& me) {
+void MainWindow::mesproximo_MouseEnter(platform::Canvas& me) {
   Enter(me, pictures::mesproxn());
 }
 
-void main::mesproximo_MouseExit(platform::Canvas& me) {
+void MainWindow::mesproximo_MouseExit(platform::Canvas& me) {
   Leave(me, pictures::mesprox());
 }
 
-bool main::mesproximo_MouseDown(platform::Canvas&, int, int) {
+bool MainWindow::mesproximo_MouseDown(platform::Canvas&, int, int) {
   Page(*this, +1);
   return false;
 }
 
-void main::StaticText51_MouseEnter(platform::Canvas& me) {
+void MainWindow::StaticText51_MouseEnter(platform::Canvas& me) {
   Enter(me, pictures::hoyn());
 }
 
-void main::StaticText51_MouseExit(platform::Canvas& me) {
+void MainWindow::StaticText51_MouseExit(platform::Canvas& me) {
   Leave(me, pictures::hoy1());
 }
 
 // Calculate runs even while the main controls are disabled: a press from code is not the user's click.
-bool main::StaticText51_MouseDown(platform::Canvas&, int, int) {
+bool MainWindow::StaticText51_MouseDown(platform::Canvas&, int, int) {
   Module1::calend(Module1::hoy());
   Get<platform::PushButton>("calcular").Push();
   return false;

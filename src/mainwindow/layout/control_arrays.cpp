@@ -3,59 +3,59 @@
 
 namespace cyclora {
 
-void main::Cansex::Constructor(int index) {
+void MainWindow::Cansex::Constructor(int index) {
   SetIndex(index);
 }
 
-void main::Cansex::Constructor() {
+void MainWindow::Cansex::Constructor() {
   layout::CopyFirstMember(*this);
 }
 
-void main::ovalo::Constructor(int index) {
+void MainWindow::ovalo::Constructor(int index) {
   SetIndex(index);
 }
 
-void main::ovalo::Constructor() {
+void MainWindow::ovalo::Constructor() {
   layout::CopyFirstMember(*this);
 }
 
-void main::bg::Constructor(int index) {
+void MainWindow::bg::Constructor(int index) {
   SetIndex(index);
 }
 
-void main::bg::Constructor() {
+void MainWindow::bg::Constructor() {
   layout::CopyFirstMember(*this);
 }
 
-void main::recfondofecha::Constructor(int index) {
+void MainWindow::recfondofecha::Constructor(int index) {
   SetIndex(index);
 }
 
-void main::recfondofecha::Constructor() {
+void MainWindow::recfondofecha::Constructor() {
   layout::CopyFirstMember(*this);
 }
 
-void main::std_::Constructor(int index) {
+void MainWindow::std_::Constructor(int index) {
   SetIndex(index);
 }
 
-void main::std_::Constructor() {
+void MainWindow::std_::Constructor() {
   layout::CopyFirstMember(*this);
 }
 
-void main::diasem::Constructor(int index) {
+void MainWindow::diasem::Constructor(int index) {
   SetIndex(index);
 }
 
-void main::diasem::Constructor() {
+void MainWindow::diasem::Constructor() {
   layout::CopyFirstMember(*this);
 }
 
-void main::texto::Constructor(int index) {
+void MainWindow::texto::Constructor(int index) {
   SetIndex(index);
 }
 
-void main::texto::Constructor() {
+void MainWindow::texto::Constructor() {
   layout::CopyFirstMember(*this);
 }
 

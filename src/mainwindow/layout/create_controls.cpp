@@ -5,7 +5,7 @@
 
 namespace cyclora {
 
-void main::CreateControls() {
+void MainWindow::CreateControls() {
   _CreateControls0();
   _CreateControls1();
   _CreateControls2();
@@ -15,27 +15,27 @@ void main::CreateControls() {
 }
 
 // Places 63 to 65 hold no control.
-void main::_CreateControls0() {
+void MainWindow::_CreateControls0() {
   layout::MakePlaces(*this, 1, 50);
 }
 
-void main::_CreateControls1() {
+void MainWindow::_CreateControls1() {
   layout::MakePlaces(*this, 51, 100);
 }
 
-void main::_CreateControls2() {
+void MainWindow::_CreateControls2() {
   layout::MakePlaces(*this, 101, 150);
 }
 
-void main::_CreateControls3() {
+void MainWindow::_CreateControls3() {
   layout::MakePlaces(*this, 151, 200);
 }
 
-void main::_CreateControls4() {
+void MainWindow::_CreateControls4() {
   layout::MakePlaces(*this, 201, 250);
 }
 
-void main::_CreateControls5() {
+void MainWindow::_CreateControls5() {
   layout::MakePlaces(*this, 251, 282);
 }
 
@@ -57,7 +57,7 @@ const std::vector<Place>& MainWindowDesign() {
   return design;
 }
 
-void MakePlaces(main& window, int first, int last) {
+void MakePlaces(MainWindow& window, int first, int last) {
   for (const Place& place : MainWindowDesign()) {
     if (place.place < first || place.place > last) continue;
     std::visit([&window](const auto& row) { Make(window, row); }, place.row);

@@ -48,13 +48,13 @@ std::vector<Place> ModelControlsAndButtonRow() {
                       .underline = false,
                       .isDefault = true,
                       .cancel = false},
-           .on = {.Action = &main::calcular_Action}}},
-      {53, Button("PushButton2", 369, 296, 136, Textos::k323, {.Action = &main::PushButton2_Action})},
-      {54, Button("PushButton3", 202, 295, 139, Textos::k324, {.Action = &main::PushButton3_Action})},
+           .on = {.Action = &MainWindow::calcular_Action}}},
+      {53, Button("PushButton2", 369, 296, 136, Textos::k323, {.Action = &MainWindow::PushButton2_Action})},
+      {54, Button("PushButton3", 202, 295, 139, Textos::k324, {.Action = &MainWindow::PushButton3_Action})},
       {55,
        [] {
          PushButtonRow about =
-             Button("PushButton4", 35, 296, 136, Textos::k325, {.Action = &main::PushButton4_Action});
+             Button("PushButton4", 35, 296, 136, Textos::k325, {.Action = &MainWindow::PushButton4_Action});
          about.set.helpTag = Textos::k904;
          return about;
        }()},

@@ -102,7 +102,7 @@ std::array<AnyRow, 4> Cell(int i) {
                         .underline = false,
                         .multiline = false,
                         .textAlign = 2},
-             .on = {.MouseDown = &main::std_MouseDown}},
+             .on = {.MouseDown = &MainWindow::std_MouseDown}},
       CansexRow{.design = PictureCanvas({.name = "Cansex",
                                          .index = i,
                                          .left = x + 2,

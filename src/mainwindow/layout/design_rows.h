@@ -5,7 +5,7 @@
 //   {31, RoundedEditFieldCanvasRow{
 //            .set = {...},                          // property settings, set one by one after registering
 //            .design = {.control = {...}, ...},     // the property block, applied in one call
-//            .on = {.Open = &main::rcanvas_Open}}}  // handlers, attached last
+//            .on = {.Open = &MainWindow::rcanvas_Open}}}  // handlers, attached last
 //
 // The number is the control's place in the creation order. Making a row follows the same steps for
 // every control (Make); a member made at run time copies its array's first row (CopyFirstMember).
@@ -93,9 +93,9 @@ struct Settings {
 // The window's methods wired to the control's events, by the events' names.
 template <class C>
 struct Handlers {
-  using Plain = void (main::*)(C&);
-  using Press = bool (main::*)(C&, int, int);
-  using Key = bool (main::*)(C&, const std::string&);
+  using Plain = void (MainWindow::*)(C&);
+  using Press = bool (MainWindow::*)(C&, int, int);
+  using Key = bool (MainWindow::*)(C&, const std::string&);
   Slot<HasAction<C>, Plain> Action{};
   Slot<HasArrows<C>, Plain> Up{};
   Slot<HasArrows<C>, Plain> Down{};
@@ -139,13 +139,13 @@ using LineRow = Row<platform::Line>;
 using UpDownArrowsRow = Row<platform::UpDownArrows>;
 using RoundedEditFieldCanvasRow = Row<RoundedEditFieldCanvas>;
 using RoundedEditFieldFieldRow = Row<RoundedEditFieldField>;
-using CansexRow = Row<main::Cansex>;
-using ovaloRow = Row<main::ovalo>;
-using bgRow = Row<main::bg>;
-using recfondofechaRow = Row<main::recfondofecha>;
-using stdRow = Row<main::std_>;
-using diasemRow = Row<main::diasem>;
-using textoRow = Row<main::texto>;
+using CansexRow = Row<MainWindow::Cansex>;
+using ovaloRow = Row<MainWindow::ovalo>;
+using bgRow = Row<MainWindow::bg>;
+using recfondofechaRow = Row<MainWindow::recfondofecha>;
+using stdRow = Row<MainWindow::std_>;
+using diasemRow = Row<MainWindow::diasem>;
+using textoRow = Row<MainWindow::texto>;
 
 using AnyRow = std::variant<GroupBoxRow, StaticTextRow, TextFieldRow, PushButtonRow, CheckBoxRow,
                             RadioButtonRow, ListBoxRow, CanvasRow, OvalRow, RectangleRow, RoundRectangleRow,
@@ -165,7 +165,7 @@ std::vector<Place> NavigationPanelsAndMiniCalendar();
 const std::vector<Place>& MainWindowDesign();
 
 // Makes the controls of the places first to last, in creation order.
-void MakePlaces(main& window, int first, int last);
+void MakePlaces(MainWindow& window, int first, int last);
 
 template <class C>
 void ApplySettings(C& c, const Settings<C>& s) {
@@ -186,12 +186,12 @@ void ApplySettings(C& c, const Settings<C>& s) {
 }
 
 template <class C, class R, class... A>
-auto Calling(main& window, R (main::*method)(C&, A...)) {
+auto Calling(MainWindow& window, R (MainWindow::*method)(C&, A...)) {
   return [&window, method](C& me, A... args) { return (window.*method)(me, args...); };
 }
 
 template <class C>
-void AttachHandlers(main& window, C& c, const Handlers<C>& on) {
+void AttachHandlers(MainWindow& window, C& c, const Handlers<C>& on) {
   if constexpr (HasAction<C>) {
     if (on.Action) c.OnAction(Calling(window, on.Action));
   }
@@ -213,7 +213,7 @@ void AttachHandlers(main& window, C& c, const Handlers<C>& on) {
 
 // The control registered under the row's name (and index).
 template <class C>
-C& FindAgain(const main& window, const platform::ControlDesign& id) {
+C& FindAgain(const MainWindow& window, const platform::ControlDesign& id) {
   if (id.index == platform::kNotInArray) return window.Get<C>(id.name);
   return window.Get<C>(id.name, id.index);
 }
@@ -221,7 +221,7 @@ C& FindAgain(const main& window, const platform::ControlDesign& id) {
 // One control of the design: made, constructed, registered, its settings set on it as found again by
 // name, its property block applied, its handlers attached.
 template <class C>
-void Make(main& window, const Row<C>& row) {
+void Make(MainWindow& window, const Row<C>& row) {
   const platform::ControlDesign& id = row.design.control;
   C& made = window.New<C>();
   if constexpr (IsArrayMember<C>) made.Constructor(id.index);
@@ -244,7 +244,7 @@ const Row<C>& FirstRowOf() {
 // the main window, whose methods its handlers are.
 template <class C>
 void CopyFirstMember(C& copy) {
-  auto* window = dynamic_cast<main*>(&copy.GetWindow());
+  auto* window = dynamic_cast<MainWindow*>(&copy.GetWindow());
   if (window == nullptr)
     throw platform::TypeMismatchException("A main window's array member in another window.");
   const Row<C>& first = FirstRowOf<C>();

@@ -8,31 +8,31 @@ namespace cyclora {
 // Input panel.
 
 // rcanvas pairs durciclo first; rcanvas1, opened after it, decides where durciclo lies.
-void main::rcanvas_Open(RoundedEditFieldCanvas& me) {
+void MainWindow::rcanvas_Open(RoundedEditFieldCanvas& me) {
   me.SetEditField(Get<RoundedEditFieldField>("durciclo"));
 }
 
-void main::rcanvas1_Open(RoundedEditFieldCanvas& me) {
+void MainWindow::rcanvas1_Open(RoundedEditFieldCanvas& me) {
   me.SetEditField(Get<RoundedEditFieldField>("durciclo"));
 }
 
 // Every key reaches the field; it only learns its frame.
-bool main::durciclo_KeyDown(RoundedEditFieldField& me, const std::string&) {
+bool MainWindow::durciclo_KeyDown(RoundedEditFieldField& me, const std::string&) {
   me.SetCanvas(Get<RoundedEditFieldCanvas>("rcanvas1"));
   return false;
 }
 
-void main::rcanvas2_Open(RoundedEditFieldCanvas& me) {
+void MainWindow::rcanvas2_Open(RoundedEditFieldCanvas& me) {
   me.SetEditField(Get<RoundedEditFieldField>("luteo"));
 }
 
-bool main::luteo_KeyDown(RoundedEditFieldField& me, const std::string&) {
+bool MainWindow::luteo_KeyDown(RoundedEditFieldField& me, const std::string&) {
   me.SetCanvas(Get<RoundedEditFieldCanvas>("rcanvas2"));
   return false;
 }
 
 // A click on a day number changes nothing and is not claimed.
-bool main::std_MouseDown(std_&, int, int) {
+bool MainWindow::std_MouseDown(std_&, int, int) {
   return false;
 }
 

@@ -11,15 +11,15 @@
 
 namespace cyclora {
 
-main& main::main_() {
-  return platform::ProgramGlobal<platform::WindowSlot<main>>().Get();
+MainWindow& MainWindow::main_() {
+  return platform::ProgramGlobal<platform::WindowSlot<MainWindow>>().Get();
 }
 
-main* main::IfExists() {
-  return platform::ProgramGlobal<platform::WindowSlot<main>>().IfExists();
+MainWindow* MainWindow::IfExists() {
+  return platform::ProgramGlobal<platform::WindowSlot<MainWindow>>().IfExists();
 }
 
-void main::Layout() {
+void MainWindow::Layout() {
   SetBackdrop(pictures::backg1vd());
   SetMenuBar(&MenuBar1_());
   SetProperties(platform::WindowDesign{.placement = 2,
@@ -45,18 +45,18 @@ void main::Layout() {
                                        .macProcID = 0});
 }
 
-void main::AddMenuHandlers() {
-  AddMenuHandler("FileQuit", [this] { return _FileQuit_Action(); });
-  AddMenuHandler("ckupdt", [this] { return _ckupdt_Action(); });
+void MainWindow::AddMenuHandlers() {
+  AddMenuHandler("FileQuit", [this] { return FileQuit_Action(); });
+  AddMenuHandler("ckupdt", [this] { return ckupdt_Action(); });
 }
 
-bool main::_FileQuit_Action() {
+bool MainWindow::FileQuit_Action() {
   SaveOnTheWayOut();
   platform::Quit();
   return false;
 }
 
-bool main::_ckupdt_Action() {
+bool MainWindow::ckupdt_Action() {
   Module1::ckupmenu() = 1;
   Module1::update();
   return false;

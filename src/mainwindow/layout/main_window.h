@@ -19,12 +19,12 @@ class RoundedEditFieldField;
 
 // The application's one working window. It exists once, from start-up until the program quits; its
 // controls live in its registry and are found there by name (and index).
-class main : public platform::Window, public MenuItemAccessors<main> {
+class MainWindow : public platform::Window, public MenuItemAccessors<MainWindow> {
  public:
   // The main window, made at the first use; while it is being built this returns the same window.
-  static main& main_();
+  static MainWindow& main_();
   // The main window, or null; never makes one (for code that may run while the program quits).
-  static main* IfExists();
+  static MainWindow* IfExists();
 
   // The classes of the window's control arrays. The window makes a member (New), then runs one of its
   // constructors: Constructor(index) for a member of the design, which only sets Index;
@@ -73,8 +73,8 @@ class main : public platform::Window, public MenuItemAccessors<main> {
   void Event_Open();
   void Event_Close();
 
-  bool _FileQuit_Action();
-  bool _ckupdt_Action();
+  bool FileQuit_Action();
+  bool ckupdt_Action();
 
   // Paints the month grid from the day table.
   void coloron();

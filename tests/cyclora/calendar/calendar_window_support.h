@@ -61,10 +61,10 @@ class CalendarWindow : public ::testing::Test {
       image.fill(f.colour);
       run_.Folders().PutPicture(f.file, image);
     }
-    run_.Start(_Startup);
+    run_.Start(Startup);
   }
 
-  main& Window() { return main::main_(); }
+  MainWindow& Window() { return MainWindow::main_(); }
   UiDriver& Ui() { return ui_; }
   platform::testing::FakeClock& Clock() { return run_.Clock(); }
 

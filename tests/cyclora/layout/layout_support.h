@@ -19,20 +19,20 @@ using platform::testing::TestRuntime;
 using platform::testing::UiDriver;
 
 // Starts the program as the desktop does and returns its main window, shown.
-inline main& StartProgram(TestRuntime& run) {
-  run.Start(_Startup);
-  return main::main_();
+inline MainWindow& StartProgram(TestRuntime& run) {
+  run.Start(Startup);
+  return MainWindow::main_();
 }
 
 // Starts the program as every start after the user unticked "Always show this alert.": no disclaimer
 // panel, the main controls free.
-inline main& StartProgramFree(TestRuntime& run) {
+inline MainWindow& StartProgramFree(TestRuntime& run) {
   PutSettings(run, {{"disclaimer", false}});
   return StartProgram(run);
 }
 
 // The control registered as name, or name(index).
-inline platform::Control& Named(const main& window, const std::string& name,
+inline platform::Control& Named(const MainWindow& window, const std::string& name,
                                 int index = platform::kNotInArray) {
   return index == platform::kNotInArray ? window.Get<platform::Control>(name)
                                         : window.Get<platform::Control>(name, index);
@@ -43,7 +43,7 @@ inline std::string Hex(platform::Color color) {
 }
 
 // The colour of a window pixel in the content area (window coordinates).
-inline QRgb PixelAt(UiDriver& ui, main& window, QPoint at) {
+inline QRgb PixelAt(UiDriver& ui, MainWindow& window, QPoint at) {
   return ui.ContentSnapshot(window).pixel(at);
 }
 

@@ -20,7 +20,7 @@ const std::vector<std::string> kMainInputControls = {
 // Records, in order, the controls whose widgets are enabled or disabled.
 class EnabledChanges : public QObject {
  public:
-  explicit EnabledChanges(const main& window) {
+  explicit EnabledChanges(const MainWindow& window) {
     for (int i = 0; i < window.ControlCount(); ++i) {
       const platform::Control& control = window.ControlAt(i);
       if (control.Widget() == nullptr) continue;
@@ -41,7 +41,7 @@ class EnabledChanges : public QObject {
 
 TEST(MainControlsSwitch, SwitchesTheThirteenInputsInOrderAndNothingElse) {
   TestRuntime run;
-  main& window = StartProgramFree(run);
+  MainWindow& window = StartProgramFree(run);
   EnabledChanges changes(window);
   Module1::botonesmain(false);
   EXPECT_EQ(changes.changed, kMainInputControls);
@@ -55,7 +55,7 @@ TEST(MainControlsSwitch, SwitchesTheThirteenInputsInOrderAndNothingElse) {
 
 TEST(MainControlsSwitch, KeepsNoCount) {
   TestRuntime run;
-  main& window = StartProgram(run);
+  MainWindow& window = StartProgram(run);
   Module1::botonesmain(false);
   Module1::botonesmain(false);
   Module1::botonesmain(true);
@@ -65,7 +65,7 @@ TEST(MainControlsSwitch, KeepsNoCount) {
 TEST(MainControlsSwitch, DoesNothingWithoutAMainWindow) {
   TestRuntime run;
   Module1::botonesmain(false);
-  EXPECT_EQ(main::IfExists(), nullptr) << "it makes no window";
+  EXPECT_EQ(MainWindow::IfExists(), nullptr) << "it makes no window";
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ std::vector<int> Range(int first, int last) {
 }
 
 // The indexes that answer a lookup of the array, from 0 to beyond any design index.
-std::vector<int> IndexesOf(const main& window, const std::string& array) {
+std::vector<int> IndexesOf(const MainWindow& window, const std::string& array) {
   std::vector<int> found;
   for (int i = 0; i <= 100; ++i) {
     if (window.Find(array, i) != nullptr) found.push_back(i);
@@ -135,13 +135,13 @@ std::vector<int> IndexesOf(const main& window, const std::string& array) {
 }
 
 // The day cells that the mini calendar adds to texto(0) once it lays itself out.
-int TextoCopies(const main& window) {
+int TextoCopies(const MainWindow& window) {
   return static_cast<int>(IndexesOf(window, "texto").size()) - 1;
 }
 
 TEST(MainWindowLayout, RegistersItsMembersInOrderWithTheirArrays) {
   TestRuntime run;
-  main& window = StartProgram(run);
+  MainWindow& window = StartProgram(run);
   ASSERT_EQ(kMembers.size(), 94u);
   ASSERT_EQ(window.MemberCount(), 94);
   for (int i = 0; i < window.MemberCount(); ++i) EXPECT_EQ(window.MemberName(i), kMembers[i]) << i;
@@ -164,7 +164,7 @@ TEST(MainWindowLayout, RegistersItsMembersInOrderWithTheirArrays) {
 
 TEST(MainWindowLayout, MakesTheControlsInCreationOrder) {
   TestRuntime run;
-  main& window = StartProgram(run);
+  MainWindow& window = StartProgram(run);
   struct Case {
     int place;
     const char* name;
@@ -196,12 +196,12 @@ TEST(MainWindowLayout, MakesTheControlsInCreationOrder) {
 // A design value read back, and what the design says it is.
 struct Spot {
   std::string what;
-  std::function<std::string(const main&)> read;
+  std::function<std::string(const MainWindow&)> read;
   std::string expected;
 };
 
 template <class T>
-const T& As(const main& window, const std::string& name, int index = platform::kNotInArray) {
+const T& As(const MainWindow& window, const std::string& name, int index = platform::kNotInArray) {
   return dynamic_cast<const T&>(Named(window, name, index));
 }
 
@@ -210,11 +210,11 @@ std::string Place(const platform::Control& c) {
          std::to_string(c.Height());
 }
 
-std::string Fill(const main& w, const std::string& name, int index = platform::kNotInArray) {
+std::string Fill(const MainWindow& w, const std::string& name, int index = platform::kNotInArray) {
   return Hex(As<platform::Shape>(w, name, index).FillColor());
 }
 
-std::string Parent(const main& w, const std::string& name, int index = platform::kNotInArray) {
+std::string Parent(const MainWindow& w, const std::string& name, int index = platform::kNotInArray) {
   const platform::Control* parent = Named(w, name, index).ParentControl();
   if (parent == nullptr) return "window";
   return parent->Name() +
@@ -223,7 +223,7 @@ std::string Parent(const main& w, const std::string& name, int index = platform:
 
 TEST(MainWindowLayout, ReadsItsDesignValuesBackExactly) {
   TestRuntime run;
-  main& window = StartProgram(run);
+  MainWindow& window = StartProgram(run);
   using platform::StaticText;
   const std::vector<Spot> spots = {
       // The calendar palette and today's style.
@@ -346,7 +346,7 @@ TEST(MainWindowLayout, TakesItsTextsFromTheCurrentLocalisationWhenMade) {
   TestRuntime run;
   run.Catalog().Set("Textos.k322", "Calcular");
   run.Catalog().Set("Textos.k301", "Dom");
-  main& window = StartProgram(run);
+  MainWindow& window = StartProgram(run);
   EXPECT_EQ(As<platform::PushButton>(window, "calcular").Caption(), "Calcular");
   EXPECT_EQ(As<platform::StaticText>(window, "StaticText14").Text(), "Dom");
   EXPECT_EQ(As<platform::StaticText>(window, "StaticText15").Text(), "Mon") << "a text without an entry";
@@ -354,7 +354,7 @@ TEST(MainWindowLayout, TakesItsTextsFromTheCurrentLocalisationWhenMade) {
 
 TEST(MainWindowLayout, ShowsOnlyTheLegendInputsGridAndNavigation) {
   TestRuntime run;
-  main& window = StartProgramFree(run);
+  MainWindow& window = StartProgramFree(run);
   const QRect content(0, 0, window.Width(), window.Height());
   for (const std::string& name : kModelControls) {
     const platform::Control& c = Named(window, name);
@@ -380,7 +380,7 @@ TEST(MainWindowLayout, ShowsOnlyTheLegendInputsGridAndNavigation) {
 
 TEST(MainWindowLayout, ShowingFrame1ShowsTheMiniCalendarInsideIt) {
   TestRuntime run;
-  main& window = StartProgram(run);
+  MainWindow& window = StartProgram(run);
   platform::Control& frame1 = Named(window, "frame1");
   platform::Control& micalmes = Named(window, "micalmes");
   platform::Control& micalclose = Named(window, "micalclose");  // inside micalbackday, inside frame1
@@ -404,13 +404,13 @@ TEST(MainWindowLayout, ShowingFrame1ShowsTheMiniCalendarInsideIt) {
 // A member made at run time, and where and what the array's first member in creation order is.
 struct CopyCase {
   std::string array;
-  std::function<platform::Control&(main&)> make;
+  std::function<platform::Control&(MainWindow&)> make;
   int firstLeft, firstTop;
 };
 
 template <class C>
-std::function<platform::Control&(main&)> Copy() {
-  return [](main& window) -> platform::Control& {
+std::function<platform::Control&(MainWindow&)> Copy() {
+  return [](MainWindow& window) -> platform::Control& {
     C& copy = window.New<C>();
     copy.Constructor();
     return copy;
@@ -422,14 +422,14 @@ TEST(MainWindowLayout, ARunTimeMemberCopiesTheArraysFirstMemberAndTakesTheNextIn
   QImage heart(24, 24, QImage::Format_ARGB32);
   heart.fill(Qt::red);
   run.Folders().PutPicture("heart.png", heart);
-  main& window = StartProgram(run);
-  for (const CopyCase& c : std::vector<CopyCase>{{"Cansex", Copy<main::Cansex>(), 366, 153},
-                                                 {"ovalo", Copy<main::ovalo>(), 108, 431},
-                                                 {"bg", Copy<main::bg>(), 23, 57},
-                                                 {"recfondofecha", Copy<main::recfondofecha>(), 24, 58},
-                                                 {"std", Copy<main::std_>(), 46, 59},
-                                                 {"diasem", Copy<main::diasem>(), 291, 391},
-                                                 {"texto", Copy<main::texto>(), 248, 457}}) {
+  MainWindow& window = StartProgram(run);
+  for (const CopyCase& c : std::vector<CopyCase>{{"Cansex", Copy<MainWindow::Cansex>(), 366, 153},
+                                                 {"ovalo", Copy<MainWindow::ovalo>(), 108, 431},
+                                                 {"bg", Copy<MainWindow::bg>(), 23, 57},
+                                                 {"recfondofecha", Copy<MainWindow::recfondofecha>(), 24, 58},
+                                                 {"std", Copy<MainWindow::std_>(), 46, 59},
+                                                 {"diasem", Copy<MainWindow::diasem>(), 291, 391},
+                                                 {"texto", Copy<MainWindow::texto>(), 248, 457}}) {
     const std::vector<int> before = IndexesOf(window, c.array);
     platform::Control& copy = c.make(window);
     EXPECT_EQ(copy.Name(), c.array);
@@ -454,7 +454,7 @@ TEST(MainWindowLayout, ARunTimeMemberCopiesTheArraysFirstMemberAndTakesTheNextIn
 
 TEST(MainWindowLayout, TabNeverReachesTheModelControls) {
   TestRuntime run;
-  main& window = StartProgramFree(run);
+  MainWindow& window = StartProgramFree(run);
   UiDriver ui;
   std::set<std::string> reached;
   for (int press = 0; press < 60; ++press) {

@@ -11,17 +11,17 @@
 namespace cyclora::testing {
 namespace {
 
-RoundedEditFieldCanvas& Frame(const main& window, const char* name) {
+RoundedEditFieldCanvas& Frame(const MainWindow& window, const char* name) {
   return window.Get<RoundedEditFieldCanvas>(name);
 }
 
-RoundedEditFieldField& Field(const main& window, const char* name) {
+RoundedEditFieldField& Field(const MainWindow& window, const char* name) {
   return window.Get<RoundedEditFieldField>(name);
 }
 
 TEST(RoundedEditField, TheFramesOpenEventsPutTheFieldsInsideThem) {
   TestRuntime run;
-  main& window = StartProgram(run);
+  MainWindow& window = StartProgram(run);
   struct Case {
     const char* field;
     int left, top, width, height;
@@ -47,7 +47,7 @@ TEST(RoundedEditField, TheFramesOpenEventsPutTheFieldsInsideThem) {
 
 TEST(RoundedEditField, AFieldMovesWithItsFrame) {
   TestRuntime run;
-  main& window = StartProgram(run);
+  MainWindow& window = StartProgram(run);
   struct Case {
     const char* frame;
     const char* field;
@@ -68,7 +68,7 @@ TEST(RoundedEditField, AFieldMovesWithItsFrame) {
 
 TEST(RoundedEditField, EveryKeyReachesTheFieldWhichLearnsItsFrame) {
   TestRuntime run;
-  main& window = StartProgramFree(run);
+  MainWindow& window = StartProgramFree(run);
   UiDriver ui;
   struct Case {
     const char* field;
@@ -88,7 +88,7 @@ TEST(RoundedEditField, EveryKeyReachesTheFieldWhichLearnsItsFrame) {
 
 TEST(RoundedEditField, FocusOnlyMovesHasFocusWithoutARoundedRing) {
   TestRuntime run;
-  main& window = StartProgramFree(run);
+  MainWindow& window = StartProgramFree(run);
   UiDriver ui;
   RoundedEditFieldField& durciclo = Field(window, "durciclo");
   RoundedEditFieldField& luteo = Field(window, "luteo");
@@ -102,7 +102,7 @@ TEST(RoundedEditField, FocusOnlyMovesHasFocusWithoutARoundedRing) {
 
 TEST(RoundedEditField, PairingLaysTheFieldOutFromTheFramesGeometryAtThatMoment) {
   TestRuntime run;
-  main& window = StartProgram(run);
+  MainWindow& window = StartProgram(run);
   RoundedEditFieldCanvas& frame = Frame(window, "rcanvas2");
   RoundedEditFieldField& luteo = Field(window, "luteo");
   frame.SetHeight(30);
@@ -123,7 +123,7 @@ TEST(RoundedEditField, PairingLaysTheFieldOutFromTheFramesGeometryAtThatMoment) 
 
 TEST(RoundedEditField, TheFocusOutlineIsAsWideAsTheFrameAndTwoPixelsTaller) {
   TestRuntime run;
-  main& window = StartProgram(run);
+  MainWindow& window = StartProgram(run);
   platform::PicturePtr outline;
   Field(window, "luteo").DrawFocusInPicture(outline);
   ASSERT_NE(outline, nullptr);
@@ -172,7 +172,7 @@ TEST_P(RoundedFramePainting, DrawsThePiecesThereAreAndNeverFails) {
     run.Folders().PutPicture("REFMiddlePic.gif", Mask(1, false, true));
     run.Folders().PutPicture("REFRightMask.gif", Mask(10, false, false));
   }
-  main& window = StartProgram(run);
+  MainWindow& window = StartProgram(run);
   UiDriver ui;
   const QImage painted = ui.ContentSnapshot(window);
   Frame(window, "rcanvas2").SetVisible(false);
@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Pieces, RoundedFramePainting,
 TEST(RoundedEditField, AnUnpairedFrameMeasuresItself) {
   TestRuntime run;
   run.Folders().PutPicture("REFRightPic.gif", Solid(10, kRight));
-  main& window = StartProgram(run);
+  MainWindow& window = StartProgram(run);
   UiDriver ui;
   RoundedEditFieldCanvas& frame = Frame(window, "rcanvas2");
   frame.SetWidth(120);

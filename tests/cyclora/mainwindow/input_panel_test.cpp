@@ -72,7 +72,7 @@ TEST(LengthArrows, LutealUpSixTimesFromFourteenEndsAtTwenty) {
 // While the disclaimer is up the arrows are switched off with the other main controls.
 TEST(LengthArrows, DoNothingWhileDisabled) {
   TestRuntime run;
-  run.Start(_Startup);
+  run.Start(Startup);
   UiDriver ui;
   ui.ClickUp(In<platform::UpDownArrows>("UpDownArrows2"));
   EXPECT_EQ(TextOf("durciclo"), "28");

@@ -22,8 +22,8 @@ inline constexpr std::array<const char*, 13> kMainInputControls{
     "calcular", "PushButton2",   "PushButton3",   "PushButton4", "rbevitar", "rbconcebir", "rbnino",
     "rbnina",   "UpDownArrows2", "UpDownArrows3", "durciclo",    "luteo",    "fechamens1"};
 
-inline main& Main() {
-  return main::main_();
+inline MainWindow& Main() {
+  return MainWindow::main_();
 }
 
 template <class C = platform::Control>
@@ -81,14 +81,14 @@ inline void PutSettingsFile(TestRuntime& run, const std::string& bytes) {
 }
 
 // The program started with these settings stored; "disclaimer" False keeps the main controls free.
-inline main& StartWith(TestRuntime& run,
+inline MainWindow& StartWith(TestRuntime& run,
                        std::initializer_list<std::pair<const char*, platform::Variant>> settings) {
   PutSettings(run, settings);
-  run.Start(_Startup);
+  run.Start(Startup);
   return Main();
 }
 
-inline main& StartFree(TestRuntime& run) {
+inline MainWindow& StartFree(TestRuntime& run) {
   return StartWith(run, {{"disclaimer", false}});
 }
 

@@ -235,7 +235,7 @@ TEST(MiniCalendar, OpeningItWhileOpenOnlyClearsTheFlag) {
 
 TEST(MiniCalendar, TheDayPickerWorksUnderTheDisclaimerPanel) {
   TestRuntime run;
-  run.Start(_Startup);
+  run.Start(Startup);
   UiDriver ui;
   OpenMiniCalendar(ui);
   ui.Click(Cell(CellOfDay(1)));

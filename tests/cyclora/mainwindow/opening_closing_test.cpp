@@ -34,7 +34,7 @@ std::string Goal() {
 TEST(MainWindowOpening, FirstStartShowsTheDisclaimerOverDesignInputsAndToday) {
   TestRuntime run;
   run.Clock().Set(2009, 9, 5, 8, 30, 15);
-  run.Start(_Startup);
+  run.Start(Startup);
 
   EXPECT_EQ(TextOf("durciclo"), "28");
   EXPECT_EQ(TextOf("luteo"), "14");
@@ -206,7 +206,7 @@ TEST(MainWindowClosing, StoresItsInputsWhichTheNextStartReadsBack) {
   TestRuntime run;
   run.Clock().Set(2009, 9, 7, 11, 0, 0);
   PutSettingsFile(run, file);
-  run.Start(_Startup);
+  run.Start(Startup);
   EXPECT_EQ(TextOf("durciclo"), "27");
   EXPECT_EQ(TextOf("luteo"), "14x");
   EXPECT_EQ(Goal(), "rbevitar");
@@ -245,7 +245,7 @@ TEST(MainWindowClosing, FieldsAtTheirFullestComeBackWhole) {
   TestRuntime run;
   run.Clock().Set(2026, 12, 2, 11, 0, 0);
   PutSettingsFile(run, file);
-  run.Start(_Startup);
+  run.Start(Startup);
   EXPECT_EQ(TextOf("durciclo"), cycle);
   EXPECT_EQ(TextOf("luteo"), luteal);
   EXPECT_EQ(TextOf("fechamens1"), "11/5/26") << "the typed date, written as the field writes dates";
@@ -255,7 +255,7 @@ TEST(MainWindowClosing, FieldsAtTheirFullestComeBackWhole) {
 
 TEST(MainWindowClosing, AFirstRunQuitAtOnceKeepsTheDisclaimerOn) {
   TestRuntime run;
-  run.Start(_Startup);
+  run.Start(Startup);
   UiDriver ui;
   ui.ChooseMenu(Main(), "FileQuit");
   const platform::DictionaryPtr saved = SavedSettings(run);
@@ -273,7 +273,7 @@ TEST(MainWindowClosing, ThePreferencesWindowClosedAtQuitFindsTheMainWindow) {
   StartFree(run);
   UiDriver ui;
   ui.Click(In<platform::PushButton>("PushButton3"));
-  main* window = &Main();
+  MainWindow* window = &Main();
   ASSERT_EQ(window->MenuBar(), &MenuBar2_());
   ASSERT_EQ(run.GetRuntime().Windows(), (std::vector<platform::Window*>{window, preferences::IfExists()}));
   const platform::MenuBar* barAtTheEnd = nullptr;
@@ -284,7 +284,7 @@ TEST(MainWindowClosing, ThePreferencesWindowClosedAtQuitFindsTheMainWindow) {
   EXPECT_EQ(barAtTheEnd, &MenuBar1_());
   EXPECT_TRUE(run.GetRuntime().HasEnded());
   EXPECT_EQ(run.GetRuntime().ExitStatus(), 0);
-  EXPECT_EQ(main::IfExists(), nullptr);
+  EXPECT_EQ(MainWindow::IfExists(), nullptr);
   EXPECT_EQ(preferences::IfExists(), nullptr);
   EXPECT_TRUE(run.GetRuntime().Windows().empty());
 }

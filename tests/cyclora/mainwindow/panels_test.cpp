@@ -24,7 +24,7 @@ bool AllShown(const std::vector<std::string>& names, bool shown) {
 
 TEST(DisclaimerPanel, AgreeLeadsToTheQuickStartWhoseOkFreesTheControls) {
   TestRuntime run;
-  run.Start(_Startup);
+  run.Start(Startup);
   UiDriver ui;
   ASSERT_TRUE(AllShown(kDisclaimer, true));
 
@@ -52,7 +52,7 @@ TEST(DisclaimerPanel, WithoutHelpTipsAgreeFreesTheControlsAtOnce) {
 // Return pushes the button of the panel that is up, and Calculate once none is.
 TEST(DisclaimerPanel, ReturnPushesThePanelsButtonThenCalculate) {
   TestRuntime run;
-  run.Start(_Startup);
+  run.Start(Startup);
   UiDriver ui;
   ui.PressReturn(Main());
   ASSERT_TRUE(AllShown(kQuickStart, true)) << "Agree";
@@ -69,7 +69,7 @@ TEST(DisclaimerPanel, ReturnPushesThePanelsButtonThenCalculate) {
 // Agree reads the help tips box as it is at that moment, not as stored.
 TEST(DisclaimerPanel, AgreeFollowsThePreferencesBoxOfTheMoment) {
   TestRuntime run;
-  run.Start(_Startup);
+  run.Start(Startup);
   PrefsBox("CheckBox2").SetValue(false);
   UiDriver ui;
   ui.Click(In<platform::PushButton>("PushButton5"));
@@ -83,7 +83,7 @@ TEST(DisclaimerPanel, AgreePutsTheStoredCycleLengthBack) {
   for (const bool stored : {true, false}) {
     TestRuntime run;
     if (stored) PutSettings(run, {{"durciclo", "31"}});
-    run.Start(_Startup);
+    run.Start(Startup);
     UiDriver ui;
     ui.ChooseMenu(Main(), "AppleAbout");
     ui.CloseBox(AquaAboutBox::AquaAboutBox_());
@@ -102,7 +102,7 @@ TEST(DisclaimerPanel, ItsBoxMirrorsThePreferencesBoxAndReachesTheNextStart) {
   std::string file;
   {
     TestRuntime run;
-    run.Start(_Startup);
+    run.Start(Startup);
     UiDriver ui;
     auto& box = In<platform::CheckBox>("CheckBox1");
     ui.Click(box);
@@ -118,7 +118,7 @@ TEST(DisclaimerPanel, ItsBoxMirrorsThePreferencesBoxAndReachesTheNextStart) {
   }
   TestRuntime run;
   PutSettingsFile(run, file);
-  run.Start(_Startup);
+  run.Start(Startup);
   EXPECT_TRUE(AllShown(kDisclaimer, false));
   EXPECT_TRUE(MainControlsAre(true));
   EXPECT_FALSE(PrefsBox("CheckBox1").Value());

@@ -41,7 +41,7 @@ TEST(Session, ANewUsersFirstSessionIsThereAtTheNextStart) {
     TestRuntime run;
     run.Clock().Set(2009, 9, 5, 10, 0, 0);
     PutMarks(run);
-    run.Start(_Startup);
+    run.Start(Startup);
     UiDriver ui;
     ASSERT_TRUE(In("PushButton5").IsShown());
     ui.Click(In<platform::PushButton>("PushButton5"));  // Agree
@@ -73,7 +73,7 @@ TEST(Session, ANewUsersFirstSessionIsThereAtTheNextStart) {
   run.Clock().Set(2009, 10, 2, 9, 0, 0);
   PutMarks(run);
   PutSettingsFile(run, file);
-  run.Start(_Startup);
+  run.Start(Startup);
   EXPECT_EQ(TextOf("fechamens1"), "8/20/09");
   EXPECT_EQ(TextOf("durciclo"), "29");
   EXPECT_EQ(TextOf("luteo"), "13");

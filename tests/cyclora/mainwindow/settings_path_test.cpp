@@ -36,9 +36,9 @@ TEST(SettingsPath, AnythingButAFileThereStartsAFirstRunAndStaysAsItWas) {
     TestRuntime run;
     const std::string path = run.Folders().Preferences()->Child(BPrefs::kFileName)->NativePath();
     c.make(run, path);
-    run.Start(_Startup);
+    run.Start(Startup);
 
-    ASSERT_NE(main::IfExists(), nullptr);
+    ASSERT_NE(MainWindow::IfExists(), nullptr);
     EXPECT_TRUE(Main().Visible());
     EXPECT_TRUE(In("CheckBox1").IsShown()) << "the first run's disclaimer";
     EXPECT_TRUE(MainControlsAre(false));

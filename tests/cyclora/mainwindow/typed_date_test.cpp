@@ -90,7 +90,7 @@ TEST(TypedDate, CountsWhenItIsARealDayAndGivesWayOtherwise) {
     TestRuntime run;
     run.Clock().Set(2009, 9, 7, 11, 0, 0);
     PutSettingsFile(run, file);
-    run.Start(_Startup);
+    run.Start(Startup);
     EXPECT_EQ(DateField().Text(), c.nextStart);
     UiDriver ui;
     ui.Click(In<platform::PushButton>("calcular"));
@@ -133,7 +133,7 @@ TEST(TypedDate, CalculateAndQuitTakeTheFieldWithoutATab) {
   }
   TestRuntime run;
   PutSettingsFile(run, file);
-  run.Start(_Startup);
+  run.Start(Startup);
   EXPECT_EQ(DateField().Text(), "6/1/09");
 }
 

@@ -56,10 +56,10 @@ TEST(EndRequests, RunTheCloseEventsAndKeepTheSessionsInputs) {
   for (const EndRequest& s : kEndRequests) {
     TestRuntime run;
     PutSettings(run, {{"disclaimer", false}});
-    run.Start(_Startup);
+    run.Start(Startup);
     run.GetRuntime().QuitOnEndRequests();
     UiDriver ui;
-    main& window = main::main_();
+    MainWindow& window = MainWindow::main_();
     ui.Click(window.Get<platform::RadioButton>("rbnina"));
     ui.ClickUp(window.Get<platform::UpDownArrows>("UpDownArrows2"));
     ui.ClickUp(window.Get<platform::UpDownArrows>("UpDownArrows2"));
@@ -76,7 +76,7 @@ TEST(EndRequests, RunTheCloseEventsAndKeepTheSessionsInputs) {
 
     EXPECT_TRUE(run.GetRuntime().HasEnded()) << s.name;
     EXPECT_EQ(run.GetRuntime().ExitStatus(), 0) << s.name;
-    EXPECT_EQ(main::IfExists(), nullptr) << s.name << ": the main window's Close ran";
+    EXPECT_EQ(MainWindow::IfExists(), nullptr) << s.name << ": the main window's Close ran";
     EXPECT_EQ(preferences::IfExists(), nullptr) << s.name << ": the preferences window's Close ran";
     EXPECT_EQ(writes.Count(), 2) << s.name << ": the main window's Close, then the application's";
     const platform::DictionaryPtr saved = SettingsLeftBehind(run);

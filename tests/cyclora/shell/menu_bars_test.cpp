@@ -103,13 +103,13 @@ TEST(MenuBars, HoldTheirMenusAndItemsInOrder) {
 
 TEST(MenuBars, EachIsMadeOnce) {
   TestRuntime run;
-  run.Start(_Startup);
+  run.Start(Startup);
   MenuBar1& first = MenuBar1_();
   EXPECT_EQ(App_().MenuBar(), &first);
-  EXPECT_EQ(main::main_().MenuBar(), &first);
+  EXPECT_EQ(MainWindow::main_().MenuBar(), &first);
   MenuBar2& second = MenuBar2_();
-  main::main_().SetMenuBar(&MenuBar2_());
-  main::main_().SetMenuBar(&MenuBar1_());
+  MainWindow::main_().SetMenuBar(&MenuBar2_());
+  MainWindow::main_().SetMenuBar(&MenuBar1_());
   EXPECT_EQ(&MenuBar1_(), &first);
   EXPECT_EQ(&MenuBar2_(), &second);
   EXPECT_EQ(first.Count(), 3);
@@ -133,9 +133,9 @@ TEST(MenuBars, EnableTheirItemsWhicheverBarTheMainWindowShows) {
       {"MenuBar2", []() -> platform::MenuBar& { return MenuBar2_(); }, {"FileClose", "FileQuit", "ckupdt"}},
   };
   TestRuntime run;
-  run.Start(_Startup);
+  run.Start(Startup);
   UiDriver ui;
-  main& window = main::main_();
+  MainWindow& window = MainWindow::main_();
   for (const Case& c : cases) {
     platform::MenuBar& bar = c.give();
     window.SetMenuBar(&bar);
@@ -146,15 +146,15 @@ TEST(MenuBars, EnableTheirItemsWhicheverBarTheMainWindowShows) {
     EXPECT_EQ(&MyAppHelp(), MenuBar1_().FindItem("MyAppHelp")) << c.bar;
     EXPECT_EQ(&FilePSetup(), MenuBar1_().FindItem("FilePSetup")) << c.bar;
     EXPECT_EQ(&FileQuit(), MenuBar1_().FindItem("FileQuit")) << c.bar;
-    const std::pair<const char*, platform::MenuItem& (main::*)() const> accessors[] = {
-        {"HelpMenu", &main::HelpMenu},     {"MyAppHelp", &main::MyAppHelp},
-        {"EditMenu", &main::EditMenu},     {"EditClear", &main::EditClear},
-        {"EditPaste", &main::EditPaste},   {"EditCopy", &main::EditCopy},
-        {"EditCut", &main::EditCut},       {"UntitledMenu0", &main::UntitledMenu0},
-        {"EditUndo", &main::EditUndo},     {"FileMenu", &main::FileMenu},
-        {"ckupdt", &main::ckupdt},         {"AppleAbout", &main::AppleAbout},
-        {"FilePSetup", &main::FilePSetup}, {"FileQuit", &main::FileQuit},
-        {"FileClose", &main::FileClose},
+    const std::pair<const char*, platform::MenuItem& (MainWindow::*)() const> accessors[] = {
+        {"HelpMenu", &MainWindow::HelpMenu},     {"MyAppHelp", &MainWindow::MyAppHelp},
+        {"EditMenu", &MainWindow::EditMenu},     {"EditClear", &MainWindow::EditClear},
+        {"EditPaste", &MainWindow::EditPaste},   {"EditCopy", &MainWindow::EditCopy},
+        {"EditCut", &MainWindow::EditCut},       {"UntitledMenu0", &MainWindow::UntitledMenu0},
+        {"EditUndo", &MainWindow::EditUndo},     {"FileMenu", &MainWindow::FileMenu},
+        {"ckupdt", &MainWindow::ckupdt},         {"AppleAbout", &MainWindow::AppleAbout},
+        {"FilePSetup", &MainWindow::FilePSetup}, {"FileQuit", &MainWindow::FileQuit},
+        {"FileClose", &MainWindow::FileClose},
     };
     for (const auto& [name, accessor] : accessors) {
       EXPECT_EQ(&(window.*accessor)(), bar.FindItem(name)) << c.bar << " " << name;
@@ -165,16 +165,16 @@ TEST(MenuBars, EnableTheirItemsWhicheverBarTheMainWindowShows) {
 // The Help command is tested with the help window.
 TEST(ApplicationCommands, AboutShowsTheAboutBox) {
   TestRuntime run;
-  run.Start(_Startup);
+  run.Start(Startup);
   UiDriver ui;
-  EXPECT_EQ(ui.ChooseMenu(main::main_(), "AppleAbout"), false);
+  EXPECT_EQ(ui.ChooseMenu(MainWindow::main_(), "AppleAbout"), false);
   ASSERT_NE(AquaAboutBox::IfExists(), nullptr);
   EXPECT_EQ(
       run.GetRuntime().Windows(),
-      (std::vector<platform::Window*>{&main::main_(), preferences::IfExists(), AquaAboutBox::IfExists()}));
-  EXPECT_EQ(main::main_().MenuBar(), &MenuBar1_());
-  EXPECT_EQ(ui.ChooseMenu(main::main_(), "FileClose"), std::nullopt) << "only the about box answers Close";
-  EXPECT_TRUE(main::main_().Visible());
+      (std::vector<platform::Window*>{&MainWindow::main_(), preferences::IfExists(), AquaAboutBox::IfExists()}));
+  EXPECT_EQ(MainWindow::main_().MenuBar(), &MenuBar1_());
+  EXPECT_EQ(ui.ChooseMenu(MainWindow::main_(), "FileClose"), std::nullopt) << "only the about box answers Close";
+  EXPECT_TRUE(MainWindow::main_().Visible());
 }
 
 TEST(ApplicationCommands, PageSetupKeepsTheLastConfirmedSetup) {
@@ -194,11 +194,11 @@ TEST(ApplicationCommands, PageSetupKeepsTheLastConfirmedSetup) {
   };
   for (const Case& c : cases) {
     TestRuntime run;
-    run.Start(_Startup);
+    run.Start(Startup);
     UiDriver ui;
     for (const Answer& answer : c.answers) {
       run.PageSetup().Queue(answer.accepted, answer.setup);
-      EXPECT_EQ(ui.ChooseMenu(main::main_(), "FilePSetup"), false) << c.what;
+      EXPECT_EQ(ui.ChooseMenu(MainWindow::main_(), "FilePSetup"), false) << c.what;
     }
     EXPECT_EQ(App_().PageSettings, c.kept) << c.what;
     ASSERT_EQ(run.PageSetup().Runs().size(), c.answers.size()) << c.what;

@@ -34,27 +34,27 @@ struct WayOut {
 };
 
 const WayOut kWaysOut[] = {
-    {"the Quit command", [](TestRuntime&, UiDriver& ui) { ui.ChooseMenu(main::main_(), "FileQuit"); }, 3},
-    {"the Quit shortcut", [](TestRuntime&, UiDriver& ui) { ui.PressKey(main::main_(), "Ctrl+Q"); }, 3},
+    {"the Quit command", [](TestRuntime&, UiDriver& ui) { ui.ChooseMenu(MainWindow::main_(), "FileQuit"); }, 3},
+    {"the Quit shortcut", [](TestRuntime&, UiDriver& ui) { ui.PressKey(MainWindow::main_(), "Ctrl+Q"); }, 3},
     {"the application's Quit command",
-     [](TestRuntime& run, UiDriver&) { run.GetDispatcher().Deliver([] { App_()._FileQuit_Action(); }); }, 3},
-    {"the close box", [](TestRuntime&, UiDriver& ui) { ui.CloseBox(main::main_()); }, 2},
+     [](TestRuntime& run, UiDriver&) { run.GetDispatcher().Deliver([] { App_().FileQuit_Action(); }); }, 3},
+    {"the close box", [](TestRuntime&, UiDriver& ui) { ui.CloseBox(MainWindow::main_()); }, 2},
 };
 
 // Each way out rewrites the settings file; the last write follows the main window's Close event.
 TEST(Quitting, WritesTheSettingsOnEveryWayOut) {
   for (const WayOut& c : kWaysOut) {
     TestRuntime run;
-    run.Start(_Startup);
+    run.Start(Startup);
     UiDriver ui;
     SettingsWrites writes(run.Folders().Preferences());
-    main::main_().Get<platform::TextField>("durciclo").SetText("31");
+    MainWindow::main_().Get<platform::TextField>("durciclo").SetText("31");
     c.leave(run, ui);
     ui.Drain();
     EXPECT_EQ(writes.Count(), c.writes) << c.way;
     EXPECT_TRUE(run.GetRuntime().HasEnded()) << c.way;
     EXPECT_EQ(run.GetRuntime().ExitStatus(), 0) << c.way;
-    EXPECT_EQ(main::IfExists(), nullptr) << c.way;
+    EXPECT_EQ(MainWindow::IfExists(), nullptr) << c.way;
 
     // What a first run that is quit at once leaves behind.
     const platform::DictionaryPtr saved = BPrefs::LoadFromBytes(
@@ -133,16 +133,16 @@ void ExpectAFailedSaveReportedOnce(const Blocked& b) {
     const std::string file = run.Folders().Preferences()->Child(BPrefs::kFileName)->NativePath();
     b.block(folder, file);
     const std::map<std::string, std::string> before = NodesIn(folder);
-    run.Start(_Startup);
-    ASSERT_NE(main::IfExists(), nullptr) << what;
+    run.Start(Startup);
+    ASSERT_NE(MainWindow::IfExists(), nullptr) << what;
     UiDriver ui;
-    main::main_().Get<platform::TextField>("durciclo").SetText("31");
+    MainWindow::main_().Get<platform::TextField>("durciclo").SetText("31");
     c.leave(run, ui);
     ui.Drain();
 
     EXPECT_TRUE(run.GetRuntime().HasEnded()) << what;
     EXPECT_EQ(run.GetRuntime().ExitStatus(), 0) << what;
-    EXPECT_EQ(main::IfExists(), nullptr) << what << ": every Close event ran";
+    EXPECT_EQ(MainWindow::IfExists(), nullptr) << what << ": every Close event ran";
     EXPECT_TRUE(run.Messages().UnhandledExceptions().empty()) << what;
     ASSERT_EQ(run.Messages().Messages().size(), 1u) << what;
     const std::string message = run.Messages().Messages()[0];

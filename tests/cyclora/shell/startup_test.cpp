@@ -54,7 +54,7 @@ TEST(Startup, OpensTheApplicationFirstThenShowsTheMainWindow) {
   fakes.services.folders = std::make_unique<WatchedFolders>(std::move(fakes.services.folders), first);
   fakes.folders = nullptr;
   TestRuntime run(std::move(fakes));
-  run.Start(_Startup);
+  run.Start(Startup);
 
   ASSERT_TRUE(first.has_value());
   EXPECT_TRUE(first->applicationRegistered);
@@ -65,7 +65,7 @@ TEST(Startup, OpensTheApplicationFirstThenShowsTheMainWindow) {
   EXPECT_EQ(App_().MenuBar(), &MenuBar1_());
   // The main window's Open made the preferences window, hidden, to give it the stored disclaimer value.
   ASSERT_EQ(run.GetRuntime().Windows().size(), 2u);
-  main& window = main::main_();
+  MainWindow& window = MainWindow::main_();
   EXPECT_EQ(run.GetRuntime().Windows()[0], &window);
   EXPECT_EQ(run.GetRuntime().Windows()[1], preferences::IfExists());
   EXPECT_TRUE(window.Visible());
@@ -87,7 +87,7 @@ TEST(Startup, KeepsAStoredDisclaimerValue) {
   for (bool stored : {false, true}) {
     TestRuntime run;
     PutSettings(run, {{"disclaimer", stored}});
-    run.Start(_Startup);
+    run.Start(Startup);
     EXPECT_EQ(BPrefs::Value("disclaimer").BooleanValue(), stored);
   }
 }
@@ -98,7 +98,7 @@ TEST(Startup, AMenuFlagLeftSetIsClearedBeforeTheCheckAtStart) {
   PutSettings(run, {{"ckupdt", false}});
   run.Start([] {
     Module1::ckupmenu() = 1;
-    _Startup();
+    Startup();
   });
   EXPECT_TRUE(run.Updates().Checks().empty()) << "taken for a check asked for from the menu";
   EXPECT_EQ(Module1::ckupmenu(), 0);
@@ -108,10 +108,10 @@ TEST(MainWindow, IsMadeOnceHiddenWithItsDesign) {
   TestRuntime run;
   const QImage backdrop = Filled(702, 335, qRgb(0xEE, 0xE7, 0xD1));
   run.Folders().PutPicture("backg1vd1.gif", backdrop);
-  main* window = nullptr;
-  run.Start([&window] { window = &main::main_(); });
+  MainWindow* window = nullptr;
+  run.Start([&window] { window = &MainWindow::main_(); });
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(&main::main_(), window);
+  EXPECT_EQ(&MainWindow::main_(), window);
   EXPECT_EQ(run.GetRuntime().Windows().size(), 1u);
 
   EXPECT_FALSE(window->Visible());
@@ -143,8 +143,8 @@ TEST(MainWindow, IsMadeOnceHiddenWithItsDesign) {
 
 TEST(MainWindow, IsMadeWithoutItsBackdropWhenThePictureIsMissing) {
   TestRuntime run;
-  run.Start([] { main::main_(); });
-  EXPECT_EQ(main::main_().Backdrop(), nullptr);
+  run.Start([] { MainWindow::main_(); });
+  EXPECT_EQ(MainWindow::main_().Backdrop(), nullptr);
 }
 
 }  // namespace

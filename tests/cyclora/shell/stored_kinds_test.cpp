@@ -102,22 +102,22 @@ TEST(StoredValuesOfAnotherKind, NeverStopTheProgramAndLeaveASoundFile) {
     if (c.inFile) PutSettings(run, {{c.key, c.stored}});
     run.Start([&c] {
       if (!c.inFile) BPrefs::SetValue(c.key, c.stored);
-      _Startup();
+      Startup();
     });
     ASSERT_EQ(run.GetDispatcher().UnhandledExceptionCount(), 0)
         << c.what << ": " << run.GetDispatcher().LastUnhandledException();
-    ASSERT_NE(main::IfExists(), nullptr) << c.what;
-    EXPECT_TRUE(main::main_().Visible()) << c.what;
+    ASSERT_NE(MainWindow::IfExists(), nullptr) << c.what;
+    EXPECT_TRUE(MainWindow::main_().Visible()) << c.what;
     ASSERT_EQ(run.Updates().Checks().size(), 1u) << c.what << ": the check at start";
     EXPECT_EQ(run.Updates().Checks()[0].kind, CheckKind::Background) << c.what;
 
     UiDriver ui;
-    EXPECT_EQ(ui.ChooseMenu(main::main_(), "ckupdt"), false) << c.what;
+    EXPECT_EQ(ui.ChooseMenu(MainWindow::main_(), "ckupdt"), false) << c.what;
     ASSERT_EQ(run.Updates().Checks().size(), 2u) << c.what << ": Check for Updates";
     EXPECT_EQ(run.Updates().Checks()[1].kind, CheckKind::Interactive) << c.what;
     EXPECT_EQ(Module1::ckupmenu(), 0) << c.what;
 
-    ui.ChooseMenu(main::main_(), "FileQuit");
+    ui.ChooseMenu(MainWindow::main_(), "FileQuit");
     EXPECT_TRUE(run.GetRuntime().HasEnded()) << c.what;
     EXPECT_EQ(run.GetRuntime().ExitStatus(), 0) << c.what;
     EXPECT_EQ(run.GetDispatcher().UnhandledExceptionCount(), 0) << c.what;

@@ -36,14 +36,14 @@ TEST(UpdateCheck, FollowsTheSettingAtStartAndAlwaysRunsFromTheMenu) {
     TestRuntime run;
     PutFramework(run);
     if (c.ckupdt) PutSettings(run, {{"ckupdt", *c.ckupdt}});
-    run.Start(_Startup);
+    run.Start(Startup);
     EXPECT_EQ(Kinds(run), c.atStart) << c.what;
     EXPECT_EQ(Module1::ckupmenu(), 0) << c.what;
 
     std::vector<CheckKind> expected = c.atStart;
     expected.push_back(CheckKind::Interactive);
     UiDriver ui;
-    EXPECT_EQ(ui.ChooseMenu(main::main_(), "ckupdt"), false) << c.what;
+    EXPECT_EQ(ui.ChooseMenu(MainWindow::main_(), "ckupdt"), false) << c.what;
     EXPECT_EQ(Kinds(run), expected) << c.what;
     EXPECT_EQ(Module1::ckupmenu(), 0) << c.what;
     EXPECT_EQ(run.Updates().Loads(),
@@ -55,34 +55,34 @@ TEST(UpdateCheck, FollowsTheSettingAtStartAndAlwaysRunsFromTheMenu) {
 
 TEST(UpdateCheck, WithoutTheFrameworkFolderDoesNothing) {
   TestRuntime run;
-  run.Start(_Startup);
+  run.Start(Startup);
   UiDriver ui;
-  EXPECT_EQ(ui.ChooseMenu(main::main_(), "ckupdt"), false);
+  EXPECT_EQ(ui.ChooseMenu(MainWindow::main_(), "ckupdt"), false);
   EXPECT_EQ(Module1::ckupmenu(), 0);
   EXPECT_TRUE(run.Updates().Loads().empty());
   EXPECT_TRUE(run.Updates().Updaters().empty());
   EXPECT_EQ(Module1::usu(), nullptr);
   EXPECT_TRUE(run.Messages().Messages().empty());
-  EXPECT_TRUE(main::main_().Visible());
+  EXPECT_TRUE(MainWindow::main_().Visible());
 }
 
 TEST(UpdateCheck, AFrameworkThatFailsToLoadIsReportedAndStillAsked) {
   TestRuntime run;
   PutFramework(run);
   run.Updates().SetLoadResult(false);
-  run.Start(_Startup);
+  run.Start(Startup);
   EXPECT_EQ(run.Messages().Messages(), std::vector<std::string>{"Failed to load Sparkle framework"});
   ASSERT_EQ(run.Updates().Updaters().size(), 1u);
   EXPECT_EQ(Kinds(run), std::vector<CheckKind>{CheckKind::Background});
-  EXPECT_TRUE(main::main_().Visible()) << "the start goes on";
+  EXPECT_TRUE(MainWindow::main_().Visible()) << "the start goes on";
 }
 
 TEST(UpdateCheck, EachCheckReplacesTheUpdaterOfTheOneBefore) {
   TestRuntime run;
   PutFramework(run);
-  run.Start(_Startup);
+  run.Start(Startup);
   UiDriver ui;
-  ui.ChooseMenu(main::main_(), "ckupdt");
+  ui.ChooseMenu(MainWindow::main_(), "ckupdt");
   const auto& checks = run.Updates().Checks();
   ASSERT_EQ(checks.size(), 2u);
   EXPECT_NE(checks[0].updater, checks[1].updater);
@@ -94,16 +94,16 @@ TEST(UpdateCheck, EachCheckReplacesTheUpdaterOfTheOneBefore) {
 TEST(UpdateCheck, ARelaunchNoticeClosesTheMainWindowWhichSavesAndQuits) {
   TestRuntime run;
   PutFramework(run);
-  run.Start(_Startup);
+  run.Start(Startup);
   SettingsWrites writes(run.Folders().Preferences());
   ASSERT_TRUE(run.Updates().FireWillRelaunch());
-  EXPECT_EQ(main::IfExists(), nullptr);
+  EXPECT_EQ(MainWindow::IfExists(), nullptr);
   EXPECT_TRUE(run.GetRuntime().HasEnded());
   EXPECT_EQ(run.GetRuntime().ExitStatus(), 0);
   EXPECT_EQ(writes.Count(), 2) << "the main window's Close event, then the application's";
 
   ASSERT_TRUE(run.Updates().FireWillRelaunch()) << "the updater outlives the windows";
-  EXPECT_EQ(main::IfExists(), nullptr) << "no main window is made to be closed";
+  EXPECT_EQ(MainWindow::IfExists(), nullptr) << "no main window is made to be closed";
   EXPECT_EQ(writes.Count(), 2);
 }
 

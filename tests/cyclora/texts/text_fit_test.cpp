@@ -277,9 +277,9 @@ FitCheck CheckEveryWindow(QLocale::Language language) {
   FitCheck fit;
   {
     TestRuntime run(In(language));
-    run.Start(_Startup);  // the first start shows the disclaimer
+    run.Start(Startup);  // the first start shows the disclaimer
     UiDriver ui;
-    main& window = main::main_();
+    MainWindow& window = MainWindow::main_();
     fit.Check(window, "main", "disclaimer");
     ui.Click(window.Get<platform::PushButton>("PushButton5"));
     fit.Check(window, "main", "quick start");
@@ -307,11 +307,11 @@ FitCheck CheckEveryWindow(QLocale::Language language) {
   };
   for (const auto& [button, name, opened] : others) {
     TestRuntime run(In(language));
-    run.Start(_Startup);
+    run.Start(Startup);
     UiDriver ui;
-    ui.Click(main::main_().Get<platform::PushButton>("PushButton5"));  // Agree
-    ui.Click(main::main_().Get<platform::PushButton>("PushButton6"));  // Ok
-    ui.Click(main::main_().Get<platform::PushButton>(button));
+    ui.Click(MainWindow::main_().Get<platform::PushButton>("PushButton5"));  // Agree
+    ui.Click(MainWindow::main_().Get<platform::PushButton>("PushButton6"));  // Ok
+    ui.Click(MainWindow::main_().Get<platform::PushButton>(button));
     fit.Check(opened(), name, "opened");
   }
   return fit;

@@ -40,7 +40,7 @@ constexpr char kCreditsKey[] = "Textos.kAppAboutBoxCredits";
 
 // The About command of the application menu, chosen in the main window.
 AquaAboutBox& ChooseAbout(UiDriver& ui) {
-  EXPECT_EQ(ui.ChooseMenu(main::main_(), "AppleAbout"), false);
+  EXPECT_EQ(ui.ChooseMenu(MainWindow::main_(), "AppleAbout"), false);
   AquaAboutBox* box = AquaAboutBox::IfExists();
   if (box == nullptr) throw std::runtime_error("The About command showed no about box.");
   return *box;
@@ -50,7 +50,7 @@ AquaAboutBox& ChooseAbout(UiDriver& ui) {
 std::vector<bool> MainControlsEnabled() {
   std::vector<bool> enabled;
   for (const char* name : {"calcular", "PushButton4", "rbnina", "fechamens1"}) {
-    enabled.push_back(main::main_().Get<platform::Control>(name).Enabled());
+    enabled.push_back(MainWindow::main_().Get<platform::Control>(name).Enabled());
   }
   return enabled;
 }
@@ -59,7 +59,7 @@ const std::vector<bool> kOff(4, false);
 
 TEST(AboutBox, ShowsTheProductAsAFloatingWindowWithoutBarOrCollapseBox) {
   TestRuntime run;
-  run.Start(_Startup);
+  run.Start(Startup);
   UiDriver ui;
   AquaAboutBox& box = ChooseAbout(ui);
   EXPECT_EQ(box.name().Text(), "Cyclora Calculator");
@@ -83,7 +83,7 @@ TEST(AboutBox, ShowsTheProductAsAFloatingWindowWithoutBarOrCollapseBox) {
   EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
   EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
   EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-  EXPECT_EQ(main::main_().MenuBar(), &MenuBar1_()) << "no menu bar changes";
+  EXPECT_EQ(MainWindow::main_().MenuBar(), &MenuBar1_()) << "no menu bar changes";
 
   ui.Click(box.homePage());
   EXPECT_EQ(run.Urls().Urls(), std::vector<std::string>{"https://www.cyclora.example/"});
@@ -93,7 +93,7 @@ TEST(AboutBox, IconIsTheProductPictureOrNothing) {
   for (bool present : {true, false}) {
     TestRuntime run;
     if (present) run.Folders().PutPicture("cycicon.png", QImage(133, 130, QImage::Format_ARGB32));
-    run.Start(_Startup);
+    run.Start(Startup);
     UiDriver ui;
     AquaAboutBox& box = ChooseAbout(ui);
     EXPECT_EQ(box.icon().Backdrop(), pictures::cycicon()) << present;
@@ -131,7 +131,7 @@ TEST(AboutBox, RowsWithoutContentAreTakenOutAndTheBoxShrinks) {
     TestRuntime run;
     if (c.description) run.Catalog().Set(kDescriptionKey, *c.description);
     if (c.credits) run.Catalog().Set(kCreditsKey, *c.credits);
-    run.Start(_Startup);
+    run.Start(Startup);
     UiDriver ui;
     AquaAboutBox& box = ChooseAbout(ui);
     EXPECT_EQ(box.description().Visible(), c.descriptionShown) << c.what;
@@ -173,7 +173,7 @@ TEST(AboutBox, EveryWayOfClosingEnablesTheMainControlsAndTheNextUseMakesItAfresh
   };
   for (const Way& way : ways) {
     TestRuntime run;
-    run.Start(_Startup);
+    run.Start(Startup);
     UiDriver ui;
     run.GetDispatcher().Deliver([] { Module1::botonesmain(false); });  // as under the disclaimer panel
     AquaAboutBox& box = ChooseAbout(ui);
@@ -183,7 +183,7 @@ TEST(AboutBox, EveryWayOfClosingEnablesTheMainControlsAndTheNextUseMakesItAfresh
     way.close(ui, box);
     EXPECT_EQ(AquaAboutBox::IfExists(), nullptr) << way.what;
     EXPECT_EQ(MainControlsEnabled(), kOn) << way.what;
-    EXPECT_NE(main::IfExists(), nullptr) << way.what;
+    EXPECT_NE(MainWindow::IfExists(), nullptr) << way.what;
 
     run.Catalog().Set(kDescriptionKey, "Reopened");
     AquaAboutBox& again = ChooseAbout(ui);
@@ -196,7 +196,7 @@ TEST(AboutBox, EveryWayOfClosingEnablesTheMainControlsAndTheNextUseMakesItAfresh
 TEST(AboutBox, ShowingItAgainBringsTheSameBoxWithoutOpeningItsRowsAgain) {
   TestRuntime run;
   PutSettings(run, {{"disclaimer", false}});
-  run.Start(_Startup);
+  run.Start(Startup);
   UiDriver ui;
   AquaAboutBox& box = ChooseAbout(ui);
   const std::string shown = box.description().Text();
@@ -206,7 +206,7 @@ TEST(AboutBox, ShowingItAgainBringsTheSameBoxWithoutOpeningItsRowsAgain) {
   EXPECT_EQ(box.description().Text(), shown);
   EXPECT_EQ(MainControlsEnabled(), kOn);
   EXPECT_EQ(run.GetRuntime().Windows(),
-            (std::vector<platform::Window*>{&main::main_(), preferences::IfExists(), &box}));
+            (std::vector<platform::Window*>{&MainWindow::main_(), preferences::IfExists(), &box}));
 }
 
 TEST(AboutBox, HideControlTakesOutOnlyAVisibleRowAndTheLastRowReachesTheBottomEdge) {
@@ -221,7 +221,7 @@ TEST(AboutBox, HideControlTakesOutOnlyAVisibleRowAndTheLastRowReachesTheBottomEd
   };
   for (const Case& c : cases) {
     TestRuntime run;
-    run.Start(_Startup);
+    run.Start(Startup);
     UiDriver ui;
     AquaAboutBox& box = ChooseAbout(ui);
     run.GetDispatcher().Deliver([&box, &c] { box.hideControl(*box.Find(c.row)); });
@@ -271,9 +271,9 @@ TEST(AboutBox, ErrorInARowCarriesThatRowsContext) {
     fakes.catalog = nullptr;
     TestRuntime run(std::move(fakes));
     run.ExpectUnhandledException();
-    run.Start(_Startup);
+    run.Start(Startup);
     UiDriver ui;
-    ui.ChooseMenu(main::main_(), "AppleAbout");
+    ui.ChooseMenu(MainWindow::main_(), "AppleAbout");
     EXPECT_EQ(run.Messages().UnhandledExceptions(), std::vector<ReportedException>{c.reported}) << c.key;
     EXPECT_EQ(AquaAboutBox::IfExists(), nullptr) << c.key << ": a box that failed to open is gone";
   }
@@ -292,10 +292,10 @@ TEST(AboutBox, WithoutAnApplicationTheVersionRowFailsWithItsContext) {
 TEST(AboutBox, HideControlGivenAControlOfAnotherWindowFailsWithItsContext) {
   TestRuntime run;
   run.ExpectUnhandledException();
-  run.Start(_Startup);
+  run.Start(Startup);
   UiDriver ui;
   AquaAboutBox& box = ChooseAbout(ui);
-  run.GetDispatcher().Deliver([&box] { box.hideControl(main::main_().Get<platform::Control>("calcular")); });
+  run.GetDispatcher().Deliver([&box] { box.hideControl(MainWindow::main_().Get<platform::Control>("calcular")); });
   run.Drain();
   EXPECT_EQ(run.Messages().UnhandledExceptions(),
             (std::vector<ReportedException>{
@@ -324,13 +324,13 @@ class HideOrder : public QObject {
 TEST(AboutBox, ClosesBeforeTheMainWindowAtQuitAndNeverNeedsOne) {
   {
     TestRuntime run;
-    run.Start(_Startup);
+    run.Start(Startup);
     UiDriver ui;
     AquaAboutBox& box = ChooseAbout(ui);
     HideOrder order;
     order.Watch(box.FrameWidget(), "about box");
-    order.Watch(main::main_().FrameWidget(), "main window");
-    ui.ChooseMenu(main::main_(), "FileQuit");
+    order.Watch(MainWindow::main_().FrameWidget(), "main window");
+    ui.ChooseMenu(MainWindow::main_(), "FileQuit");
     EXPECT_EQ(order.hidden, (std::vector<std::string>{"about box", "main window"}));
     EXPECT_TRUE(run.GetRuntime().HasEnded());
     EXPECT_EQ(run.GetRuntime().ExitStatus(), 0);
@@ -338,13 +338,13 @@ TEST(AboutBox, ClosesBeforeTheMainWindowAtQuitAndNeverNeedsOne) {
   {
     TestRuntime run;
     run.Start([] {
-      _NewAppInstance();
+      NewAppInstance();
       ShowAboutBox();
     });
     UiDriver ui;
     ui.CloseBox(*AquaAboutBox::IfExists());
     EXPECT_EQ(AquaAboutBox::IfExists(), nullptr);
-    EXPECT_EQ(main::IfExists(), nullptr) << "closing the box made no main window";
+    EXPECT_EQ(MainWindow::IfExists(), nullptr) << "closing the box made no main window";
     EXPECT_EQ(run.GetRuntime().ExitStatus(), 0);
   }
 }

@@ -40,7 +40,7 @@ const std::vector<std::string> kTopics{"What is Cyclora Calculator?",
                                        "Quick Start"};
 
 // Each of the main window's inputs is enabled as given.
-bool InputsEnabled(main& window, bool enabled) {
+bool InputsEnabled(MainWindow& window, bool enabled) {
   for (const char* name : kMainInputControls) {
     if (window.Get<platform::Control>(name).Enabled() != enabled) return false;
   }
@@ -52,9 +52,9 @@ struct Program {
   TestRuntime run;
   UiDriver ui;
 
-  Program() { run.Start(_Startup); }
+  Program() { run.Start(Startup); }
 
-  main& Main() { return main::main_(); }
+  MainWindow& Main() { return MainWindow::main_(); }
   ayuda& Help() { return *ayuda::IfExists(); }
   HTMLField& Page() { return Help().Get<HTMLField>("HTMLField1"); }
   platform::PopupMenu& Topics() { return Help().Get<platform::PopupMenu>("PopupMenu1"); }
@@ -272,7 +272,7 @@ TEST(HelpWindow, ClosesFirstAtQuitAndFindsTheMainWindow) {
   Program p;
   p.ChooseHelp();
   p.Main().SetMenuBar(&MenuBar2_());
-  main& window = p.Main();
+  MainWindow& window = p.Main();
   bool inputsBack = false;
   platform::MenuBar* bar = nullptr;
   p.run.GetDispatcher().Deliver([&] {
@@ -285,7 +285,7 @@ TEST(HelpWindow, ClosesFirstAtQuitAndFindsTheMainWindow) {
   EXPECT_TRUE(inputsBack);
   EXPECT_EQ(bar, &MenuBar1_());
   EXPECT_TRUE(p.run.GetRuntime().HasEnded());
-  EXPECT_EQ(main::IfExists(), nullptr);
+  EXPECT_EQ(MainWindow::IfExists(), nullptr);
   EXPECT_EQ(ayuda::IfExists(), nullptr);
 }
 
@@ -298,7 +298,7 @@ TEST(HelpWindow, ClosingWithoutAMainWindowMakesNone) {
   EXPECT_TRUE(help.Visible());
   ui.CloseBox(help);
   EXPECT_EQ(ayuda::IfExists(), nullptr);
-  EXPECT_EQ(main::IfExists(), nullptr);
+  EXPECT_EQ(MainWindow::IfExists(), nullptr);
   EXPECT_TRUE(run.GetRuntime().Windows().empty());
 }
 

@@ -47,7 +47,7 @@ preferences& Made(TestRuntime& run) {
 preferences& Opened(TestRuntime& run) {
   preferences* shown = nullptr;
   run.Start([&shown] {
-    main& window = main::main_();
+    MainWindow& window = MainWindow::main_();
     Module1::botonesmain(false);
     window.SetMenuBar(&MenuBar2_());
     shown = &preferences::preferences_();
@@ -148,7 +148,7 @@ TEST(PreferencesWindow, EachLabelStandsBesideItsOwnList) {
 
 TEST(PreferencesWindow, FirstStartGivesTheDefaultListsAndTicksEveryBox) {
   TestRuntime run;
-  run.Start(_Startup);
+  run.Start(Startup);
   preferences& prefs = Made(run);
 
   const auto& durmens = prefs.Get<PopupMenu>("durmens");
@@ -166,7 +166,7 @@ TEST(PreferencesWindow, FirstStartGivesTheDefaultListsAndTicksEveryBox) {
   EXPECT_TRUE(boxes.disclaimer) << "the first start's value";
   EXPECT_TRUE(boxes.helptip);
   EXPECT_TRUE(boxes.ckupdt);
-  EXPECT_TRUE(main::main_().Get<CheckBox>("CheckBox1").Value()) << "the two disclaimer boxes agree";
+  EXPECT_TRUE(MainWindow::main_().Get<CheckBox>("CheckBox1").Value()) << "the two disclaimer boxes agree";
 }
 
 // A window made on its own: only the stored Booleans reach its boxes, and never the stored lengths.
@@ -215,9 +215,9 @@ TEST(PreferencesWindow, OkStoresTheSixValuesInMemoryAndGivesTheMainWindowBack) {
   for (const Way& way : ways) {
     TestRuntime run;
     PutSettings(run, {{"disclaimer", false}});
-    run.Start(_Startup);
+    run.Start(Startup);
     preferences& prefs = Opened(run);
-    main& window = main::main_();
+    MainWindow& window = MainWindow::main_();
     ASSERT_FALSE(window.Get<platform::PushButton>("calcular").Enabled());
     UiDriver ui;
     ui.ChooseRow(prefs.Get<PopupMenu>("durmens"), 4);
@@ -262,7 +262,7 @@ TEST(PreferencesWindow, OkStoresTheSixValuesInMemoryAndGivesTheMainWindowBack) {
 struct DisclaimerBoxes {
   explicit DisclaimerBoxes(TestRuntime& run, bool shown = true)
       : prefs(shown ? Opened(run) : preferences::preferences_()),
-        window(main::main_()),
+        window(MainWindow::main_()),
         mine(prefs.Get<CheckBox>("CheckBox1")),
         theirs(window.Get<CheckBox>("CheckBox1")) {
     mine.OnAction([this](CheckBox& me) {
@@ -275,7 +275,7 @@ struct DisclaimerBoxes {
     });
   }
   preferences& prefs;
-  main& window;
+  MainWindow& window;
   CheckBox& mine;
   CheckBox& theirs;
   int myActions = 0, theirActions = 0;
@@ -284,7 +284,7 @@ struct DisclaimerBoxes {
 // The copy back into this box finds the value already there, which ends the exchange.
 TEST(PreferencesWindow, DisclaimerBoxCarriesIntoTheMainWindowOnce) {
   TestRuntime run;
-  run.Start(_Startup);
+  run.Start(Startup);
   DisclaimerBoxes boxes(run);
   ASSERT_TRUE(boxes.mine.Value());
   ASSERT_TRUE(boxes.theirs.Value()) << "the Open event's value reached the main window's box";
@@ -304,7 +304,7 @@ TEST(PreferencesWindow, DisclaimerBoxCarriesIntoTheMainWindowOnce) {
 // not up (it would block the main window).
 TEST(PreferencesWindow, MainWindowsDisclaimerBoxCarriesBackOnce) {
   TestRuntime run;
-  run.Start(_Startup);
+  run.Start(Startup);
   DisclaimerBoxes boxes(run, false);
   ASSERT_TRUE(boxes.window.Get<platform::Control>("CheckBox1").IsShown());
   UiDriver ui;
@@ -317,7 +317,7 @@ TEST(PreferencesWindow, MainWindowsDisclaimerBoxCarriesBackOnce) {
 
 TEST(PreferencesWindow, UnusedControlsLieOutsideTheContentArea) {
   TestRuntime run;
-  run.Start(_Startup);
+  run.Start(Startup);
   preferences& prefs = Opened(run);
   const QRect content = prefs.ContentWidget()->rect();
   EXPECT_EQ(content.width(), 266);
@@ -335,28 +335,28 @@ TEST(PreferencesWindow, UnusedControlsLieOutsideTheContentArea) {
 
 TEST(PreferencesWindow, TheWindowSystemCannotCloseIt) {
   TestRuntime run;
-  run.Start(_Startup);
+  run.Start(Startup);
   preferences& prefs = Opened(run);
   UiDriver ui;
   ui.CloseBox(prefs);
   EXPECT_EQ(preferences::IfExists(), &prefs);
   EXPECT_TRUE(prefs.Visible());
-  EXPECT_EQ(main::main_().MenuBar(), &MenuBar2_()) << "no Close event ran";
-  EXPECT_EQ(main::main_().Get<platform::ListBox>("ListBox1").ListCount(), 0);
+  EXPECT_EQ(MainWindow::main_().MenuBar(), &MenuBar2_()) << "no Close event ran";
+  EXPECT_EQ(MainWindow::main_().Get<platform::ListBox>("ListBox1").ListCount(), 0);
 }
 
 // Closed by the program: the main window gets its first bar back but not its controls, and the next use
 // makes a window with the default selections again.
 TEST(PreferencesWindow, ClosedFromCodeGivesBackTheBarAndANewWindowStartsFromTheDefaults) {
   TestRuntime run;
-  run.Start(_Startup);
+  run.Start(Startup);
   preferences& prefs = Opened(run);
   UiDriver ui;
   ui.ChooseRow(prefs.Get<PopupMenu>("durmens"), 4);
   ui.ChooseRow(prefs.Get<PopupMenu>("fertpost"), 0);
   run.Start([&prefs] { prefs.Close(); });
 
-  main& window = main::main_();
+  MainWindow& window = MainWindow::main_();
   EXPECT_EQ(window.MenuBar(), &MenuBar1_());
   EXPECT_FALSE(window.Get<platform::PushButton>("calcular").Enabled()) << "closing does not enable them";
   EXPECT_FALSE(BPrefs::HasKey("durmens")) << "closing stores nothing";
@@ -371,13 +371,13 @@ TEST(PreferencesWindow, ClosedFromCodeGivesBackTheBarAndANewWindowStartsFromTheD
 // The main window recalculates and repaints from the lists as they stand.
 TEST(PreferencesWindow, ClosingRecalculatesAndRepaintsWithItsLists) {
   TestRuntime run;
-  run.Start(_Startup);
+  run.Start(Startup);
   preferences& prefs = Opened(run);
   UiDriver ui;
   ui.ChooseRow(prefs.Get<PopupMenu>("durmens"), 4);  // 7 days of menses
   run.Start([&prefs] { prefs.Close(); });
 
-  main& window = main::main_();
+  MainWindow& window = MainWindow::main_();
   const auto& table = window.Get<platform::ListBox>("ListBox1");
   ASSERT_EQ(table.ListCount(), 30);
   for (int day = 1; day <= 8; ++day) EXPECT_EQ(table.Cell(day, 0) == "m", day <= 7) << "cycle day " << day;
@@ -393,9 +393,9 @@ TEST(PreferencesWindow, ClosingRecalculatesAndRepaintsWithItsLists) {
 // window, and once that has gone, no accessor makes another.
 TEST(PreferencesWindow, ClosedAtQuitFindsTheMainWindowAndMakesNoOther) {
   TestRuntime run;
-  run.Start(_Startup);
+  run.Start(Startup);
   Opened(run);
-  main* window = &main::main_();
+  MainWindow* window = &MainWindow::main_();
   platform::MenuBar* bar = nullptr;
   run.Start([&] {
     platform::Quit();
@@ -404,7 +404,7 @@ TEST(PreferencesWindow, ClosedAtQuitFindsTheMainWindowAndMakesNoOther) {
   EXPECT_EQ(bar, &MenuBar1_()) << "the Close event reached the main window";
   EXPECT_TRUE(run.GetRuntime().HasEnded());
   EXPECT_EQ(run.GetRuntime().ExitStatus(), 0);
-  EXPECT_EQ(main::IfExists(), nullptr);
+  EXPECT_EQ(MainWindow::IfExists(), nullptr);
   EXPECT_EQ(preferences::IfExists(), nullptr);
 }
 
@@ -414,7 +414,7 @@ TEST(PreferencesWindow, ClosedWithoutAMainWindowLeavesItAlone) {
   run.Start([] { platform::Quit(); });
   EXPECT_TRUE(run.GetRuntime().HasEnded());
   EXPECT_EQ(run.GetRuntime().ExitStatus(), 0);
-  EXPECT_EQ(main::IfExists(), nullptr);
+  EXPECT_EQ(MainWindow::IfExists(), nullptr);
 }
 
 TEST(PreferencesWindow, MenuItemAccessorsFindTheItemsOfTheCurrentBar) {
