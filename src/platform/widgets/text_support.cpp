@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "platform/core/program_context.h"
-#include "platform/widgets/runtime.h"
 
 namespace platform {
 
@@ -93,7 +92,6 @@ QFont MakeFontUncached(const std::string& face, double size, bool bold, bool ita
 }  // namespace
 
 QFont MakeFont(const std::string& face, double size, bool bold, bool italic, bool underline) {
-  AwaitFontConfiguration();
   if (!ProgramContext::Exists()) return MakeFontUncached(face, size, bold, italic, underline);
   FontCache& cache = ProgramGlobal<FontCache>();
   const QFont base = QApplication::font();

@@ -203,7 +203,6 @@ void Window::FitFrame() {
   surface_->setFixedSize(width_, height_);
   int barHeight = 0;
   if (QWidget* bar = frame_->menuWidget(); bar != nullptr && menuBarVisible_) {
-    AwaitFontConfiguration();  // the bar's height is its font's
     barHeight = bar->hasHeightForWidth() ? bar->heightForWidth(width_) : bar->sizeHint().height();
     if (barHeight < 0) barHeight = bar->sizeHint().height();
   }
