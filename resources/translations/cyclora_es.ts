@@ -212,6 +212,10 @@
         <translation>La primera calculadora de ovulación&#13;Diseñada para Mac</translation>
     </message>
     <message>
+        <source>Textos.kNoOvulationDay</source>
+        <translation>Con estas duraciones no hay día de ovulación, así que no se muestra ningún plan. La duración media del ciclo debe ser un número entero de días de 1 a %1, y la duración de la fase lútea un número entero de días, de al menos 1 y menor que el ciclo.</translation>
+    </message>
+    <message>
         <source>Textos.kSettingsNotSaved</source>
         <translation>No se pudieron guardar sus ajustes en “%1”: %2. Se conserva el archivo de ajustes anterior.</translation>
     </message>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,10 +14,12 @@
 #include "mainwindow/calendar/month_grid.h"
 #include "mainwindow/layout/main_window.h"
 #include "platform/core/date.h"
+#include "platform/core/dialogs.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/text.h"
 #include "platform/widgets/lists.h"
 #include "shell/pictures.h"
+#include "shell/texts/textos.h"
 #include "windows/preferences.h"
 
 namespace cyclora {
@@ -104,9 +107,13 @@ void PaintCycle(const MainWindow& window, const platform::ListBox& table) {
   }
 }
 
+std::string NoOvulationDayText() {
+  return platform::ReplaceAll(Textos::kNoOvulationDay(), "%1", platform::Str(calendar::kMaxCycleDays));
+}
+
 }  // namespace
 
-void MainWindow::ciclo() {
+bool MainWindow::ciclo() {
   auto& ov = Get<platform::TextField>("ov");
   const double cycle = Length(*this, "durciclo");
   const double luteal = Length(*this, "luteo");
@@ -122,13 +129,16 @@ void MainWindow::ciclo() {
 
   auto& table = Get<platform::ListBox>("ListBox1");
   table.DeleteAllRows();
-  const std::vector<calendar::DayRow> rows = calendar::BuildDayTable(lengths, ovulationIndex);
+  const bool plan = calendar::GivesOvulationDay(cycle, luteal);
+  const std::vector<calendar::DayRow> rows =
+      plan ? calendar::BuildDayTable(lengths, ovulationIndex) : calendar::NoPlanTable();
   for (const calendar::DayRow& codes : rows) table.AddRow(codes[calendar::kDayTypeColumn]);
   for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
     for (int column = calendar::kDayTypeColumn + 1; column < calendar::kDayTableColumnCount; ++column) {
       if (!rows[row][column].empty()) table.SetCell(row, column, rows[row][column]);
     }
   }
+  return plan;
 }
 
 void MainWindow::coloron() {
@@ -148,8 +158,10 @@ void MainWindow::calcular_Action(platform::PushButton&) {
   if (!lastMenstruation) throw platform::NilObjectException("No date of last menstruation is selected.");
   // The base is the day before; it keeps the selected date's time of day.
   Get<platform::TextField>("bs").SetText(platform::Str(lastMenstruation->TotalSeconds() - 86400));
-  ciclo();
+  const bool plan = ciclo();
   coloron();
+  // After the painting, so that the month behind the box already shows no plan.
+  if (!plan) platform::MsgBox(NoOvulationDayText());
 }
 
 }  // namespace cyclora

@@ -78,8 +78,9 @@ class MainWindow : public platform::Window, public MenuItemAccessors<MainWindow>
 
   // Paints the month grid from the day table.
   void coloron();
-  // Fills the day table from the inputs.
-  void ciclo();
+  // Fills the day table from the inputs; false when the lengths give no ovulation day inside the cycle,
+  // and the table then holds no plan.
+  bool ciclo();
   // Fills the mini calendar for its shown month.
   void showmical();
   // Lays out the mini calendar and makes its day cells.

@@ -153,6 +153,13 @@ std::string k335() {
   return Localized("k335", "Ok");
 }
 
+std::string kNoOvulationDay() {
+  return Localized("kNoOvulationDay",
+                   "These lengths give no ovulation day, so no plan is shown. The average cycle length must "
+                   "be a whole number of days from 1 to %1, and the luteal phase length a whole number of "
+                   "days, at least 1 and shorter than the cycle.");
+}
+
 std::string kSettingsNotSaved() {
   return Localized("kSettingsNotSaved",
                    "Your settings could not be saved to “%1”: %2. The previous settings file is kept.");

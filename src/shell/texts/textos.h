@@ -56,6 +56,9 @@ std::string k333();
 std::string k334();
 std::string k335();
 
+// Calculate with lengths that give no ovulation day; %1 is the longest cycle that is calculated.
+std::string kNoOvulationDay();
+
 // The way out: a settings file that could not be written; %1 is the file's path, %2 what failed.
 std::string kSettingsNotSaved();
 

@@ -80,8 +80,7 @@ TEST_F(CalculateWindow, TakesTheLengthsTypedIntoTheFields) {
   typeOver("luteo", "14.5");
   Ui().Click(Get<platform::PushButton>("calcular"));
   EXPECT_EQ(Text("ov"), "22.5");
-  EXPECT_EQ(DayTypes(), "mmmmm" + std::string(10, '.') + std::string(9, 'f') + std::string(7, '.'))
-      << "no ovulation day";
+  EXPECT_EQ(DayTypes(), std::string(31, '.')) << "no ovulation day, so no plan";
 
   typeOver("durciclo", "&h1C");
   Ui().Click(Get<platform::PushButton>("calcular"));

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mainwindow/calendar/dates/date_text.h"
@@ -48,7 +49,8 @@ struct CellLook {
 // picture of its own colour for each picture the month grid shows.
 class CalendarWindow : public ::testing::Test {
  protected:
-  CalendarWindow() {
+  CalendarWindow() : CalendarWindow(platform::testing::FakeServices{}) {}
+  explicit CalendarWindow(platform::testing::FakeServices fakes) : run_(std::move(fakes)) {
     const struct {
       const char* file;
       QRgb colour;
@@ -67,6 +69,7 @@ class CalendarWindow : public ::testing::Test {
   MainWindow& Window() { return MainWindow::main_(); }
   UiDriver& Ui() { return ui_; }
   platform::testing::FakeClock& Clock() { return run_.Clock(); }
+  platform::testing::RecordingMessagePresenter& Messages() { return run_.Messages(); }
 
   template <class T>
   T& Get(const std::string& name) {

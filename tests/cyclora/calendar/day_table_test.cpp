@@ -224,6 +224,29 @@ TEST(LengthReading, TakesTheDecimalNumberTheTextBeginsWith) {
   EXPECT_EQ(platform::Val("&h1C"), 28) << "Val itself keeps its hexadecimal form for its other callers";
 }
 
+// A plan needs a whole cycle of 1 to kMaxCycleDays days and a whole luteal phase of at least 1 day that
+// is shorter than the cycle, as their texts read.
+TEST(OvulationDay, LiesInsideTheCycleOnlyForWholeLengthsThatFit) {
+  const struct {
+    const char* cycle;
+    const char* luteal;
+    bool gives;
+  } cases[] = {
+      {"28", "14", true},     {"15", "8", true},     {"40", "20", true},      {"2", "1", true},
+      {"1000", "999", true},  {"28.0", "14", true},  {"2.8e1", "14", true},   {"30 days", " 14", true},
+      {"28", "40", false},    {"28", "28", false},   {"15", "20", false},     {"1", "1", false},
+      {"28.5", "14", false},  {"28", "14.5", false}, {"abc", "14", false},    {"", "14", false},
+      {"0", "14", false},     {"-28", "14", false},  {"1e9", "14", false},    {"1001", "14", false},
+      {"1e999", "14", false}, {"&h1C", "14", false}, {"28", "0", false},      {"28", "", false},
+      {"28", "-1", false},    {"28", "0.5", false},  {"28", "-1e999", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(GivesOvulationDay(LengthValue(c.cycle), LengthValue(c.luteal)), c.gives)
+        << '"' << c.cycle << "\" \"" << c.luteal << '"';
+  }
+  EXPECT_EQ(NoPlanTable(), (std::vector<DayRow>{{" ", "", "", "", ""}, {" ", "", "", "", ""}}));
+}
+
 TEST(DayTable, DaysOfAHugeCycleAfterTheMensesAreRegular) {
   CycleLengths lengths = kDefaults;
   lengths.cycle = 99999999;

@@ -61,6 +61,7 @@ inline std::vector<TextConstant> AllTextConstants() {
       {"k333", T::k333, true},
       {"k334", T::k334, true},
       {"k335", T::k335, true},
+      {"kNoOvulationDay", T::kNoOvulationDay, true},
       {"kSettingsNotSaved", T::kSettingsNotSaved, true},
       {"k500", T::k500, true},
       {"k501", T::k501, true},

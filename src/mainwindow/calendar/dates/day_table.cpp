@@ -53,6 +53,16 @@ double OvulationIndex(double cycle, double luteal) {
   return FiniteOrZero(cycle) - FiniteOrZero(luteal) + 2;
 }
 
+bool GivesOvulationDay(double cycle, double luteal) {
+  auto whole = [](double days) { return std::isfinite(days) && days == std::floor(days); };
+  return whole(cycle) && cycle >= 1 && cycle <= kMaxCycleDays && whole(luteal) && luteal >= 1 &&
+         luteal < cycle;
+}
+
+std::vector<DayRow> NoPlanTable() {
+  return {DayRow{" "}, DayRow{" "}};
+}
+
 int CycleDays(double cycle) {
   cycle = FiniteOrZero(cycle);
   if (!(cycle >= 1)) return 0;

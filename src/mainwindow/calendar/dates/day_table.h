@@ -8,8 +8,8 @@
 // The day table of one menstrual cycle, as the main window keeps it in its hidden five-column list.
 namespace cyclora::calendar {
 
-// Typed lengths beyond this still give this many cycle days, so a stray "99999999" cannot exhaust memory.
-// The arrows and lists only reach far shorter cycles.
+// The longest cycle that is calculated. The table never holds more cycle days, so a stray "99999999"
+// cannot exhaust memory; the arrows and lists only reach far shorter cycles.
 inline constexpr int kMaxCycleDays = 1000;
 
 // Columns of a row: the day type, then the codes of the four goals.
@@ -43,6 +43,15 @@ double OvulationIndex(double cycle, double luteal);
 
 // The whole part of CL when CL is at least 1, else 0, at most kMaxCycleDays.
 int CycleDays(double cycle);
+
+// Whether the cycle and luteal lengths put the ovulation day inside the cycle: the cycle a whole number
+// of days from 1 to kMaxCycleDays, the luteal phase a whole number of days, at least 1 and shorter than
+// the cycle. Only such lengths give a plan; the calculation and everything that starts one ask this.
+bool GivesOvulationDay(double cycle, double luteal);
+
+// The table that lengths without an ovulation day leave: the opening and the closing row, no cycle day and
+// no code, so that a painting lays nothing over the month.
+std::vector<DayRow> NoPlanTable();
 
 // Row 0 opens the table, rows 1 to N are cycle days 1 to N (N = CycleDays), row N + 1 closes it. Goal codes
 // fall on rows 0 to N, and none at all when CL is below 0. `ovulationIndex` is OV as the window read it
