@@ -3,16 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QLocale>
 #include <functional>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "calendar_window_support.h"
+#include "cyclora/texts/spanish_services.h"
 #include "platform/core/text.h"
-#include "platform/core/translator_catalog.h"
 #include "platform/widgets/up_down_arrows.h"
 #include "windows/preferences.h"
 
@@ -216,21 +214,9 @@ TEST_F(LengthsWindow, RepaintingsTheUserDidNotAskForSayNothing) {
   EXPECT_TRUE(Messages().Messages().empty());
 }
 
-// The run's texts from the Spanish catalog that the build made.
-platform::testing::FakeServices Spanish() {
-  platform::testing::FakeServices fakes;
-  QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-  auto catalog = std::make_unique<platform::TranslatorCatalog>(CYCLORA_TRANSLATIONS_DIR);
-  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-  EXPECT_TRUE(catalog->Loaded());
-  fakes.services.catalog = std::move(catalog);
-  fakes.catalog = nullptr;
-  return fakes;
-}
-
 class SpanishLengthsWindow : public LengthsWindow {
  protected:
-  SpanishLengthsWindow() : LengthsWindow(Spanish()) {}
+  SpanishLengthsWindow() : LengthsWindow(SpanishServices()) {}
 };
 
 TEST_F(SpanishLengthsWindow, SaysItInTheUsersLanguage) {

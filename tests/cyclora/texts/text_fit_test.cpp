@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "cyclora/texts/spanish_services.h"
 #include "mainwindow/layout/main_window.h"
-#include "platform/core/translator_catalog.h"
 #include "platform/testing/test_runtime.h"
 #include "platform/testing/ui_driver.h"
 #include "platform/widgets/buttons.h"
@@ -258,16 +258,7 @@ class FitCheck {
 // A run whose texts are those of the language: Spanish from the catalog the build made, English from
 // the text table itself.
 FakeServices In(const QLocale::Language language) {
-  FakeServices fakes;
-  if (language == QLocale::Spanish) {
-    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-    auto catalog = std::make_unique<platform::TranslatorCatalog>(CYCLORA_TRANSLATIONS_DIR);
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_TRUE(catalog->Loaded());
-    fakes.services.catalog = std::move(catalog);
-    fakes.catalog = nullptr;
-  }
-  return fakes;
+  return language == QLocale::Spanish ? testing::SpanishServices() : FakeServices{};
 }
 
 // Each window in each state that changes what its controls show: the main window with its disclaimer,
