@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <string>
+#include <variant>
+#include <vector>
 
+#include "mainwindow/layout/window_design.h"
 #include "mainwindow/main_controls_switch.h"
-#include "platform/core/color.h"
 #include "platform/core/program_context.h"
 #include "shell/app.h"
 #include "shell/pictures.h"
@@ -19,11 +21,58 @@ constexpr char kCopyright[] = "\u00A9 2025, 2026 Quillmark";
 constexpr char kHomePageText[] = "https://www.cyclora.example";
 constexpr char kHomePageURL[] = "https://www.cyclora.example/";
 constexpr std::uint32_t kCollapseBox = 8;
-constexpr platform::Color kBlack = platform::Color::FromRgb(0x000000);
 
 // A catalog treats an empty entry as none, so a translation takes a row out with a blank one.
 bool IsBlank(const std::string& text) {
   return text.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+template <class C>
+using Row = layout::DesignRow<AquaAboutBox, C>;
+using AnyRow =
+    std::variant<Row<platform::Canvas>, Row<platform::StaticText>, Row<platform::TextArea>, Row<StaticURL>>;
+
+platform::ControlDesign At(const char* name, int top, int height) {
+  return {.name = name, .left = 20, .top = top, .width = 236, .height = height};
+}
+
+Row<platform::StaticText> Centred(const char* name, int top, int height, double size, const char* text,
+                                  void (AquaAboutBox::*open)(platform::StaticText&)) {
+  return {.set = {.textSize = size},
+          .design = {.control = At(name, top, height), .text = text, .multiline = true, .textAlign = 1},
+          .on = {.Open = open}};
+}
+
+// The rows' texts are placeholders that their Open handlers replace.
+std::vector<AnyRow> AboutBoxDesign() {
+  return {
+      Row<platform::Canvas>{
+          .set = {.backdrop = pictures::cycicon},
+          .design = {.control = {.name = "icon", .left = 72, .top = 14, .width = 133, .height = 130}}},
+      Row<platform::StaticText>{.set = {.textSize = 14},
+                                .design = {.control = At("name", 147, 19),
+                                           .text = "Application Name",
+                                           .bold = true,
+                                           .textAlign = 1},
+                                .on = {.Open = &AquaAboutBox::name_Open}},
+      Centred("version", 174, 12, 10, "Version", &AquaAboutBox::version_Open),
+      Centred("description", 194, 39, 11, "Description", &AquaAboutBox::description_Open),
+      Row<platform::TextArea>{
+          .set = {.textSize = 10},
+          .design = {.control = At("credits", 235, 81), .text = "Credits", .alignment = 2, .readOnly = true},
+          .on = {.Open = &AquaAboutBox::credits_Open}},
+      Row<platform::Canvas>{
+          .design = {.control = {.name = "quorbitlogo", .left = 33, .top = 326, .width = 210, .height = 30}},
+          .on = {.Open = &AquaAboutBox::quorbitlogo_Open}},
+      Centred("copyright", 368, 12, 10, "Copyright", &AquaAboutBox::copyright_Open),
+      Row<StaticURL>{.set = {.textSize = 10},
+                     .design = {.control = At("homePage", 380, 13),
+                                .text = "Home page",
+                                .textColor = layout::Rgb(0x0000CC),
+                                .underline = true,
+                                .textAlign = 1},
+                     .on = {.Open = &AquaAboutBox::homePage_Open}},
+  };
 }
 
 }  // namespace
@@ -70,123 +119,12 @@ StaticURL& AquaAboutBox::homePage() const {
 
 void AquaAboutBox::Layout() {
   // No menu bar of its own: the application's stays in force, and its shortcuts reach this window.
-  SetProperties(platform::WindowDesign{.placement = 2,
-                                       .width = 276,
-                                       .height = 407,
-                                       .minWidth = 64,
-                                       .minHeight = 64,
-                                       .maxWidth = 32000,
-                                       .maxHeight = 32000,
-                                       .frame = 3,
-                                       .composite = true,
-                                       .hasBackColor = false,
-                                       .title = "",
-                                       .visible = true,
-                                       .fullScreen = false,
-                                       .menuBarVisible = true,
-                                       .closeButton = true,
-                                       .resizeable = false,
-                                       .liveResize = false,
-                                       .maximizeButton = false,
-                                       .minimizeButton = true,
-                                       .macProcID = 0});
+  SetProperties(
+      platform::WindowDesign{.placement = 2, .width = 276, .height = 407, .frame = 3, .composite = true});
 }
 
 void AquaAboutBox::CreateControls() {
-  _CreateControls0();
-}
-
-void AquaAboutBox::_CreateControls0() {
-  using platform::StaticTextDesign;
-  auto label = [](const char* name, int top, int width, int height) {
-    return platform::ControlDesign{.name = name, .left = 20, .top = top, .width = width, .height = height};
-  };
-
-  auto& icon = New<platform::Canvas>();
-  AddControl("icon", icon);
-  icon.SetBackdrop(pictures::cycicon());
-  SetProperties(icon,
-                platform::ControlDesign{.name = "icon", .left = 72, .top = 14, .width = 133, .height = 130});
-
-  auto& name = New<platform::StaticText>();
-  AddControl("name", name);
-  name.SetTextSize(14);
-  SetProperties(name, StaticTextDesign{.control = label("name", 147, 236, 19),
-                                       .text = "Application Name",
-                                       .textFont = "System",
-                                       .textColor = kBlack,
-                                       .bold = true,
-                                       .multiline = false,
-                                       .textAlign = 1});
-  name.OnOpen([this](platform::StaticText& me) { name_Open(me); });
-
-  auto& version = New<platform::StaticText>();
-  AddControl("version", version);
-  version.SetTextSize(10);
-  SetProperties(version, StaticTextDesign{.control = label("version", 174, 236, 12),
-                                          .text = "Version",
-                                          .textFont = "System",
-                                          .textColor = kBlack,
-                                          .multiline = true,
-                                          .textAlign = 1});
-  version.OnOpen([this](platform::StaticText& me) { version_Open(me); });
-
-  auto& description = New<platform::StaticText>();
-  AddControl("description", description);
-  description.SetTextSize(11);
-  SetProperties(description, StaticTextDesign{.control = label("description", 194, 236, 39),
-                                              .text = "Description",
-                                              .textFont = "System",
-                                              .textColor = kBlack,
-                                              .multiline = true,
-                                              .textAlign = 1});
-  description.OnOpen([this](platform::StaticText& me) { description_Open(me); });
-
-  auto& credits = New<platform::TextArea>();
-  AddControl("credits", credits);
-  credits.SetTextSize(10);
-  SetProperties(credits, platform::TextAreaDesign{.control = label("credits", 235, 236, 81),
-                                                  .text = "Credits",
-                                                  .textFont = "System",
-                                                  .textColor = kBlack,
-                                                  .backColor = platform::Color::FromRgb(0xFFFFFF),
-                                                  .alignment = 2,
-                                                  .border = true,
-                                                  .readOnly = true,
-                                                  .scrollBarVertical = true,
-                                                  .scrollBarHorizontal = false,
-                                                  .multiline = true,
-                                                  .styled = false});
-  credits.OnOpen([this](platform::TextArea& me) { credits_Open(me); });
-
-  auto& logo = New<platform::Canvas>();
-  AddControl("quorbitlogo", logo);
-  SetProperties(logo, platform::ControlDesign{
-                          .name = "quorbitlogo", .left = 33, .top = 326, .width = 210, .height = 30});
-  logo.OnOpen([this](platform::Canvas& me) { quorbitlogo_Open(me); });
-
-  auto& copyright = New<platform::StaticText>();
-  AddControl("copyright", copyright);
-  copyright.SetTextSize(10);
-  SetProperties(copyright, StaticTextDesign{.control = label("copyright", 368, 236, 12),
-                                            .text = "Copyright",
-                                            .textFont = "System",
-                                            .textColor = kBlack,
-                                            .multiline = true,
-                                            .textAlign = 1});
-  copyright.OnOpen([this](platform::StaticText& me) { copyright_Open(me); });
-
-  auto& homePage = New<StaticURL>();
-  AddControl("homePage", homePage);
-  homePage.SetTextSize(10);
-  SetProperties(homePage, StaticTextDesign{.control = label("homePage", 380, 236, 13),
-                                           .text = "Home page",
-                                           .textFont = "System",
-                                           .textColor = platform::Color::FromRgb(0x0000CC),
-                                           .underline = true,
-                                           .multiline = false,
-                                           .textAlign = 1});
-  homePage.OnOpen([this](StaticURL& me) { homePage_Open(me); });
+  for (const AnyRow& row : AboutBoxDesign()) layout::Make(*this, row);
 }
 
 void AquaAboutBox::name_Open(platform::StaticText& me) {

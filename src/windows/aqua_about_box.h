@@ -30,7 +30,6 @@ class AquaAboutBox : public platform::Window {
 
   void Layout() override;
   void CreateControls() override;
-  void _CreateControls0();
   void name_Open(platform::StaticText& me);
   void version_Open(platform::StaticText& me);
   void description_Open(platform::StaticText& me);

@@ -2,10 +2,12 @@
 
 #include <iterator>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "mainwindow/layout/main_window.h"
+#include "mainwindow/layout/window_design.h"
 #include "mainwindow/main_controls_switch.h"
-#include "platform/core/color.h"
 #include "platform/core/program_context.h"
 #include "platform/core/text.h"
 #include "platform/widgets/static_text.h"
@@ -17,12 +19,51 @@
 namespace cyclora {
 namespace {
 
-constexpr platform::Color kWhite = platform::Color::FromRgb(0xFFFFFF);
-constexpr platform::Color kBlack = platform::Color::FromRgb(0x000000);
-
 // The page of each row of the topic popup, by position: pages 03 and 07 have no topic.
 std::string (*const kTopicPages[])() = {Textos::kayuda00, Textos::kayuda01, Textos::kayuda02,
                                         Textos::kayuda04, Textos::kayuda05, Textos::kayuda06};
+
+template <class C>
+using Row = layout::DesignRow<ayuda, C>;
+using AnyRow = std::variant<Row<HTMLField>, Row<platform::StaticText>, Row<platform::PopupMenu>,
+                            Row<platform::PushButton>>;
+
+// Each on the window's vertical centre line.
+std::vector<AnyRow> HelpDesign() {
+  return {
+      Row<HTMLField>{
+          .design = {.control = {.name = "HTMLField1", .left = 9, .top = 54, .width = 444, .height = 292},
+                     .readOnly = true}},
+      Row<platform::StaticText>{.set = {.text = Textos::k013},
+                                .design = {.control = {.name = "StaticText1",
+                                                       .left = 147,
+                                                       .top = 396,
+                                                       .width = 168,
+                                                       .height = 20,
+                                                       .tabIndex = 1},
+                                           .textFont = "smallSystem",
+                                           .textAlign = 1}},
+      // The window's Open replaces the rows of the design.
+      Row<platform::PopupMenu>{.design = {.control = {.name = "PopupMenu1",
+                                                      .left = 70,
+                                                      .top = 18,
+                                                      .width = 322,
+                                                      .height = 20,
+                                                      .tabIndex = 2},
+                                          .initialValue = Textos::k501(),
+                                          .listIndex = 0},
+                               .on = {.Change = &ayuda::PopupMenu1_Change}},
+      Row<platform::PushButton>{.set = {.caption = Textos::k502},
+                                .design = {.control = {.name = "PushButton1",
+                                                       .left = 55,
+                                                       .top = 364,
+                                                       .width = 352,
+                                                       .height = 20,
+                                                       .tabIndex = 3},
+                                           .isDefault = true},
+                                .on = {.Action = &ayuda::PushButton1_Action}},
+  };
+}
 
 }  // namespace
 
@@ -40,106 +81,14 @@ void ayuda::Layout() {
   SetProperties(platform::WindowDesign{.placement = 3,
                                        .width = 462,
                                        .height = 418,
-                                       .minWidth = 64,
-                                       .minHeight = 64,
-                                       .maxWidth = 32000,
-                                       .maxHeight = 32000,
                                        .frame = 3,
                                        .composite = true,
-                                       .hasBackColor = false,
-                                       .backColor = kWhite,
                                        .title = "Ayuda",
-                                       .visible = true,
-                                       .fullScreen = false,
-                                       .menuBarVisible = true,
-                                       .closeButton = true,
-                                       .resizeable = false,
-                                       .liveResize = false,
-                                       .maximizeButton = false,
-                                       .minimizeButton = false,
-                                       .macProcID = 0});
+                                       .minimizeButton = false});
 }
 
 void ayuda::CreateControls() {
-  _CreateControls0();
-}
-
-void ayuda::_CreateControls0() {
-  auto& field = New<HTMLField>();
-  AddControl("HTMLField1", field);
-  SetProperties(field, platform::TextFieldDesign{.control = {.name = "HTMLField1",
-                                                             .left = 9,
-                                                             .top = 54,
-                                                             .width = 444,
-                                                             .height = 292,
-                                                             .visible = true,
-                                                             .enabled = true,
-                                                             .autoDeactivate = true,
-                                                             .tabIndex = 0},
-                                                 .text = "",
-                                                 .textFont = "System",
-                                                 .textColor = kBlack,
-                                                 .backColor = kWhite,
-                                                 .bold = false,
-                                                 .italic = false,
-                                                 .underline = false,
-                                                 .alignment = 0,
-                                                 .limitText = 0,
-                                                 .border = true,
-                                                 .useFocusRing = true,
-                                                 .readOnly = true,
-                                                 .password = false,
-                                                 .acceptTabs = false});
-
-  auto& copyright = New<platform::StaticText>();
-  AddControl("StaticText1", copyright);
-  copyright.SetText(Textos::k013());
-  SetProperties(copyright, platform::StaticTextDesign{.control = {.name = "StaticText1",
-                                                                  .left = 147,
-                                                                  .top = 396,
-                                                                  .width = 168,
-                                                                  .height = 20,
-                                                                  .visible = true,
-                                                                  .enabled = true,
-                                                                  .autoDeactivate = true,
-                                                                  .tabIndex = 1},
-                                                      .textFont = "smallSystem",
-                                                      .textColor = kBlack,
-                                                      .multiline = false,
-                                                      .textAlign = 1});
-
-  auto& topics = New<platform::PopupMenu>();
-  AddControl("PopupMenu1", topics);
-  SetProperties(topics, platform::PopupMenuDesign{.control = {.name = "PopupMenu1",
-                                                              .left = 70,
-                                                              .top = 18,
-                                                              .width = 322,
-                                                              .height = 20,
-                                                              .visible = true,
-                                                              .enabled = true,
-                                                              .autoDeactivate = true,
-                                                              .tabIndex = 2},
-                                                  .initialValue = Textos::k501(),
-                                                  .listIndex = 0,
-                                                  .textFont = "System"});
-  topics.OnChange([this](platform::PopupMenu& me) { PopupMenu1_Change(me); });
-
-  auto& close = New<platform::PushButton>();
-  AddControl("PushButton1", close);
-  close.SetCaption(Textos::k502());
-  SetProperties(close, platform::PushButtonDesign{.control = {.name = "PushButton1",
-                                                              .left = 55,
-                                                              .top = 364,
-                                                              .width = 352,
-                                                              .height = 20,
-                                                              .visible = true,
-                                                              .enabled = true,
-                                                              .autoDeactivate = true,
-                                                              .tabIndex = 3},
-                                                  .textFont = "System",
-                                                  .isDefault = true,
-                                                  .cancel = false});
-  close.OnAction([this](platform::PushButton& me) { PushButton1_Action(me); });
+  for (const AnyRow& row : HelpDesign()) layout::Make(*this, row);
 }
 
 void ayuda::PopupMenu1_Change(platform::PopupMenu& popup) {

@@ -27,9 +27,6 @@ class ayuda : public platform::Window, public MenuItemAccessors<ayuda> {
   void CreateControls() override;
   void HandleOpen() override { Event_Open(); }
   void HandleClose() override { Event_Close(); }
-
- private:
-  void _CreateControls0();
 };
 
 }  // namespace cyclora

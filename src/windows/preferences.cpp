@@ -4,7 +4,6 @@
 
 #include "mainwindow/layout/main_window.h"
 #include "mainwindow/main_controls_switch.h"
-#include "platform/core/color.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/program_context.h"
 #include "platform/core/text.h"
@@ -47,17 +46,15 @@ preferences* preferences::IfExists() {
 void preferences::Layout() {
   SetBackdrop(pictures::backg1());
   SetMenuBar(&MenuBar2_());
+  // The back colour, painted under the backdrop, is the default white.
   SetProperties(platform::WindowDesign{.placement = 1,
                                        .width = 266,
                                        .height = 304,
                                        .frame = 7,
                                        .hasBackColor = true,
-                                       .backColor = platform::Color::FromRgb(0xFFFFFF),
                                        .title = Textos::k200(),
                                        .visible = false,
                                        .closeButton = false,
-                                       .resizeable = false,
-                                       .maximizeButton = false,
                                        .minimizeButton = false});
 }
 

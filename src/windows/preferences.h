@@ -25,7 +25,6 @@ class preferences : public platform::Window, public MenuItemAccessors<preference
   // Keeps the main window's disclaimer box in step with this one.
   void CheckBox1_Action(platform::CheckBox& me);
 
-
   void Event_Close();
   void Event_Open();
 
@@ -34,10 +33,6 @@ class preferences : public platform::Window, public MenuItemAccessors<preference
   void CreateControls() override;
   void HandleOpen() override { Event_Open(); }
   void HandleClose() override { Event_Close(); }
-
- private:
-  void _CreateControls0();
-
 };
 
 }  // namespace cyclora

@@ -3,60 +3,17 @@
 
 namespace cyclora {
 
-void MainWindow::Cansex::Constructor(int index) {
-  SetIndex(index);
+template <class Base, class Self>
+void MainWindow::ArrayMember<Base, Self>::Constructor() {
+  layout::CopyFirstMember(static_cast<Self&>(*this));
 }
 
-void MainWindow::Cansex::Constructor() {
-  layout::CopyFirstMember(*this);
-}
-
-void MainWindow::ovalo::Constructor(int index) {
-  SetIndex(index);
-}
-
-void MainWindow::ovalo::Constructor() {
-  layout::CopyFirstMember(*this);
-}
-
-void MainWindow::bg::Constructor(int index) {
-  SetIndex(index);
-}
-
-void MainWindow::bg::Constructor() {
-  layout::CopyFirstMember(*this);
-}
-
-void MainWindow::recfondofecha::Constructor(int index) {
-  SetIndex(index);
-}
-
-void MainWindow::recfondofecha::Constructor() {
-  layout::CopyFirstMember(*this);
-}
-
-void MainWindow::std_::Constructor(int index) {
-  SetIndex(index);
-}
-
-void MainWindow::std_::Constructor() {
-  layout::CopyFirstMember(*this);
-}
-
-void MainWindow::diasem::Constructor(int index) {
-  SetIndex(index);
-}
-
-void MainWindow::diasem::Constructor() {
-  layout::CopyFirstMember(*this);
-}
-
-void MainWindow::texto::Constructor(int index) {
-  SetIndex(index);
-}
-
-void MainWindow::texto::Constructor() {
-  layout::CopyFirstMember(*this);
-}
+template class MainWindow::ArrayMember<platform::Canvas, MainWindow::Cansex>;
+template class MainWindow::ArrayMember<platform::Oval, MainWindow::ovalo>;
+template class MainWindow::ArrayMember<platform::Rectangle, MainWindow::bg>;
+template class MainWindow::ArrayMember<platform::RoundRectangle, MainWindow::recfondofecha>;
+template class MainWindow::ArrayMember<platform::StaticText, MainWindow::std_>;
+template class MainWindow::ArrayMember<platform::StaticText, MainWindow::diasem>;
+template class MainWindow::ArrayMember<platform::StaticText, MainWindow::texto>;
 
 }  // namespace cyclora

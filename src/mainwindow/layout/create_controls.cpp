@@ -6,41 +6,12 @@
 namespace cyclora {
 
 void MainWindow::CreateControls() {
-  _CreateControls0();
-  _CreateControls1();
-  _CreateControls2();
-  _CreateControls3();
-  _CreateControls4();
-  _CreateControls5();
-}
-
-// Places 63 to 65 hold no control.
-void MainWindow::_CreateControls0() {
-  layout::MakePlaces(*this, 1, 50);
-}
-
-void MainWindow::_CreateControls1() {
-  layout::MakePlaces(*this, 51, 100);
-}
-
-void MainWindow::_CreateControls2() {
-  layout::MakePlaces(*this, 101, 150);
-}
-
-void MainWindow::_CreateControls3() {
-  layout::MakePlaces(*this, 151, 200);
-}
-
-void MainWindow::_CreateControls4() {
-  layout::MakePlaces(*this, 201, 250);
-}
-
-void MainWindow::_CreateControls5() {
-  layout::MakePlaces(*this, 251, 282);
+  for (const layout::Place& place : layout::MainWindowDesign()) layout::Make(*this, place.row);
 }
 
 namespace layout {
 
+// Places 63 to 65 hold no control.
 const std::vector<Place>& MainWindowDesign() {
   // Constant data, built once; the texts and pictures it names are looked up when a control is made.
   static const std::vector<Place> design = [] {
@@ -55,13 +26,6 @@ const std::vector<Place>& MainWindowDesign() {
     return all;
   }();
   return design;
-}
-
-void MakePlaces(MainWindow& window, int first, int last) {
-  for (const Place& place : MainWindowDesign()) {
-    if (place.place < first || place.place > last) continue;
-    std::visit([&window](const auto& row) { Make(window, row); }, place.row);
-  }
 }
 
 }  // namespace layout

@@ -1,5 +1,7 @@
 // The legend and the "I want to" panel: places 1 to 38.
 
+#include <optional>
+
 #include "mainwindow/layout/design_shared.h"
 #include "shell/pictures.h"
 #include "shell/texts/textos.h"
@@ -26,12 +28,7 @@ StaticTextRow LegendLabel(const char* name, int top, TextConstant text) {
                                  .width = 90,
                                  .height = 20,
                                  .initialParent = "GroupBox2"},
-                     .textFont = "SmallSystem",
-                     .textColor = kBlack,
-                     .bold = false,
-                     .italic = false,
-                     .underline = false,
-                     .textAlign = 0}};
+                     .textFont = "SmallSystem"}};
 }
 
 StaticTextRow InputLabel(const char* name, int top, int width, TextConstant text) {
@@ -41,11 +38,7 @@ StaticTextRow InputLabel(const char* name, int top, int width, TextConstant text
                                  .top = top,
                                  .width = width,
                                  .height = 20,
-                                 .initialParent = "GroupBox3"},
-                     .textFont = "System",
-                     .textColor = kBlack,
-                     .bold = false,
-                     .textAlign = 0}};
+                                 .initialParent = "GroupBox3"}}};
 }
 
 UpDownArrowsRow Arrows(const char* name, int top, Handlers<platform::UpDownArrows> on) {
@@ -55,12 +48,12 @@ UpDownArrowsRow Arrows(const char* name, int top, Handlers<platform::UpDownArrow
                                  .width = 13,
                                  .height = 23,
                                  .initialParent = "GroupBox3",
-                                 .tabStop = false},
-                     .acceptFocus = false},
+                                 .tabStop = false}},
           .on = on};
 }
 
-RadioButtonRow Goal(const char* name, int top, TextConstant caption, TextConstant helpTag, bool value) {
+RadioButtonRow Goal(const char* name, int top, TextConstant caption, TextConstant helpTag,
+                    std::optional<bool> value = {}) {
   return {.set = {.caption = caption, .helpTag = helpTag, .textSize = 12},
           .design = {.control = {.name = name,
                                  .left = 528,
@@ -69,8 +62,6 @@ RadioButtonRow Goal(const char* name, int top, TextConstant caption, TextConstan
                                  .height = 23,
                                  .initialParent = "GroupBox3",
                                  .tabStop = false},
-                     .textFont = "System",
-                     .bold = false,
                      .value = value}};
 }
 
@@ -81,7 +72,6 @@ RoundedEditFieldCanvasRow Frame(const char* name, int top, Handlers<RoundedEditF
                                  .width = 92,
                                  .height = 20,
                                  .initialParent = "GroupBox3"},
-                     .acceptFocus = false,
                      .useFocusRing = false},
           .on = on};
 }
@@ -89,21 +79,7 @@ RoundedEditFieldCanvasRow Frame(const char* name, int top, Handlers<RoundedEditF
 // The cycle and luteal lengths: the frame is their only border, and no rounded focus ring is drawn.
 RoundedEditFieldFieldRow Length(platform::ControlDesign at, const char* text,
                                 Handlers<RoundedEditFieldField> on) {
-  return {.design = {.control = at,
-                     .text = text,
-                     .textFont = "System",
-                     .mask = "",
-                     .format = "",
-                     .textColor = kBlack,
-                     .backColor = Rgb(0xFFFFFF),
-                     .alignment = 2,
-                     .limitText = 0,
-                     .border = false,
-                     .useFocusRing = false,
-                     .readOnly = false,
-                     .password = false,
-                     .useRoundedFocusRing = false,
-                     .hasFocus = false},
+  return {.design = {.control = at, .text = text, .alignment = 2, .border = false, .useFocusRing = false},
           .on = on};
 }
 
@@ -148,10 +124,7 @@ std::vector<Place> InputPanelAndLegend() {
                                                     .height = 15,
                                                     .initialParent = "GroupBox2"},
                                         .fillColor = Rgb(0xF6BE32),
-                                        .borderColor = Rgb(0x3B402C),
-                                        .borderWidth = 1,
-                                        .ovalWidth = 16,
-                                        .ovalHeight = 16}}},
+                                        .borderColor = Rgb(0x3B402C)}}},
 
       // The input panel.
       {18,
@@ -174,9 +147,9 @@ std::vector<Place> InputPanelAndLegend() {
       {22, Arrows("UpDownArrows2", 198, {.Up = &MainWindow::UpDownArrows2_Up, .Down = &MainWindow::UpDownArrows2_Down})},
       // One radio group; "Conceive Child" is on.
       {23, Goal("rbconcebir", 41, Textos::k319, Textos::k909, true)},
-      {24, Goal("rbnino", 63, Textos::k320, Textos::k910, false)},
-      {25, Goal("rbnina", 85, Textos::k321, Textos::k911, false)},
-      {26, Goal("rbevitar", 107, Textos::k318, Textos::k908, false)},
+      {24, Goal("rbnino", 63, Textos::k320, Textos::k910)},
+      {25, Goal("rbnina", 85, Textos::k321, Textos::k911)},
+      {26, Goal("rbevitar", 107, Textos::k318, Textos::k908)},
       {27, InputLabel("StaticText1", 136, 167, Textos::k326)},
       {28, Arrows("UpDownArrows3", 242, {.Up = &MainWindow::UpDownArrows3_Up, .Down = &MainWindow::UpDownArrows3_Down})},
       {29, Marker("Oval3", 607, 25, "GroupBox3")},
@@ -190,18 +163,9 @@ std::vector<Place> InputPanelAndLegend() {
                                                .width = 72,
                                                .height = 16,
                                                .initialParent = "rcanvas"},
-                                   .text = "",
-                                   .textFont = "System",
-                                   .mask = "",
-                                   .format = "",
-                                   .textColor = kBlack,
-                                   .backColor = Rgb(0xFFFFFF),
                                    .alignment = 2,
-                                   .limitText = 0,
                                    .border = false,
-                                   .useFocusRing = false,
-                                   .readOnly = false,
-                                   .password = false},
+                                   .useFocusRing = false},
                         .on = {.LostFocus = &MainWindow::fechamens1_LostFocus,
                                .MouseDown = &MainWindow::fechamens1_MouseDown}}},
       {33, Frame("rcanvas1", 200, {.Open = &MainWindow::rcanvas1_Open})},

@@ -1,5 +1,8 @@
 // The button row, the third quick-start marker and the model controls: places 39 to 62.
 
+#include <optional>
+#include <string>
+
 #include "mainwindow/layout/design_shared.h"
 #include "shell/texts/textos.h"
 
@@ -10,17 +13,14 @@ PushButtonRow Button(const char* name, int left, int top, int width, TextConstan
                      Handlers<platform::PushButton> on) {
   return {.set = {.caption = caption, .textSize = 12},
           .design = {.control = {.name = name, .left = left, .top = top, .width = width, .height = 20},
-                     .textFont = "SmallSystem",
-                     .bold = false,
-                     .italic = false,
-                     .underline = false,
-                     .cancel = false},
+                     .textFont = "SmallSystem"},
           .on = on};
 }
 
 // A hidden text field of the calculation. Like every model control it lies outside the content area,
 // where no control takes the focus.
-TextFieldRow ModelField(const char* name, int left, int top, int width, int height, const char* text) {
+TextFieldRow ModelField(const char* name, int left, int top, int width, int height,
+                        std::optional<std::string> text = {}) {
   return {.design = {.control = {.name = name, .left = left, .top = top, .width = width, .height = height},
                      .text = text}};
 }
@@ -42,12 +42,7 @@ std::vector<Place> ModelControlsAndButtonRow() {
        PushButtonRow{
            .set = {.caption = Textos::k322},
            .design = {.control = {.name = "calcular", .left = 537, .top = 295, .width = 136, .height = 20},
-                      .textFont = "System",
-                      .bold = false,
-                      .italic = false,
-                      .underline = false,
-                      .isDefault = true,
-                      .cancel = false},
+                      .isDefault = true},
            .on = {.Action = &MainWindow::calcular_Action}}},
       {53, Button("PushButton2", 369, 296, 136, Textos::k323, {.Action = &MainWindow::PushButton2_Action})},
       {54, Button("PushButton3", 202, 295, 139, Textos::k324, {.Action = &MainWindow::PushButton3_Action})},
@@ -66,19 +61,18 @@ std::vector<Place> ModelControlsAndButtonRow() {
       {40,
        ListBoxRow{
            .design = {.control = {.name = "ListBox1", .left = 99, .top = 349, .width = 92, .height = 43},
-                      .columnCount = 5,
-                      .initialValue = ""}}},
+                      .columnCount = 5}}},
       {41, Palette(1, 108, 431, 0xF66F8F)},  // menses
       {42, Palette(2, 108, 453, 0xB9E825)},  // ovulation
       {43, Palette(0, 131, 431, 0xE1FFCF)},  // a regular day
-      {44, ModelField("mes", -53, 236, 39, 21, "")},
-      {45, ModelField("ano", -53, 265, 39, 21, "")},
+      {44, ModelField("mes", -53, 236, 39, 21)},
+      {45, ModelField("ano", -53, 265, 39, 21)},
       {47, Palette(5, 154, 431, 0xFFB7A8)},
       {48, Palette(6, 108, 475, 0xEDF536)},  // fertile
       {49, Palette(4, 131, 475, 0xFFFFFF)},
-      {50, ModelField("EditField1", 56, 392, 31, 22, "")},
-      {51, ModelField("EditField13", 56, 416, 31, 22, "")},
-      {52, ModelField("ov", 56, 440, 31, 22, "")},
+      {50, ModelField("EditField1", 56, 392, 31, 22)},
+      {51, ModelField("EditField13", 56, 416, 31, 22)},
+      {52, ModelField("ov", 56, 440, 31, 22)},
       {56, Palette(8, 131, 453, 0xE1FFCF)},  // a regular day's band
       // With rectangle2 of the legend, today's style: the colour of its day number.
       {59,
@@ -88,7 +82,7 @@ std::vector<Place> ModelControlsAndButtonRow() {
                       .borderWidth = 0}}},
       {60, Palette(7, 154, 475, 0xE9FFAA)},
       {61, Palette(3, 154, 453, 0xDBFF76)},
-      {62, ModelField("bs", 56, 372, 31, 22, "")},
+      {62, ModelField("bs", 56, 372, 31, 22)},
   };
 }
 

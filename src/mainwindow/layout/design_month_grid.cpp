@@ -73,8 +73,7 @@ std::array<AnyRow, 4> Cell(int i) {
                                    .initialParent = "boxcal"},
                        .fillColor = Rgb(0xFFF3C7),
                        .topLeftColor = Rgb(0xBCBCBC),
-                       .bottomRightColor = Rgb(0x8B8B8B),
-                       .borderWidth = 1}},
+                       .bottomRightColor = Rgb(0x8B8B8B)}},
       recfondofechaRow{.design = {.control = {.name = "recfondofecha",
                                               .index = i,
                                               .left = x + 1,
@@ -82,12 +81,8 @@ std::array<AnyRow, 4> Cell(int i) {
                                               .width = 42,
                                               .height = 15,
                                               .initialParent = Member("bg", i)},
-                                  .fillColor = Rgb(0xFFFFFF),
-                                  .borderWidth = 0,
-                                  .ovalWidth = 16,
-                                  .ovalHeight = 16}},
-      stdRow{.set = {.textUnit = 0},
-             .design = {.control = {.name = "std",
+                                  .borderWidth = 0}},
+      stdRow{.design = {.control = {.name = "std",
                                     .index = i,
                                     .left = x + 23,
                                     .top = y + 2,
@@ -95,21 +90,15 @@ std::array<AnyRow, 4> Cell(int i) {
                                     .height = 12,
                                     .initialParent = Member("recfondofecha", i)},
                         .text = "0",
-                        .textFont = "System",
-                        .textColor = kBlack,
-                        .bold = false,
-                        .italic = false,
-                        .underline = false,
-                        .multiline = false,
                         .textAlign = 2},
              .on = {.MouseDown = &MainWindow::std_MouseDown}},
-      CansexRow{.design = PictureCanvas({.name = "Cansex",
-                                         .index = i,
-                                         .left = x + 2,
-                                         .top = y + 11,
-                                         .width = 24,
-                                         .height = 24,
-                                         .initialParent = Member("bg", i)})},
+      CansexRow{.design = {.control = {.name = "Cansex",
+                                       .index = i,
+                                       .left = x + 2,
+                                       .top = y + 11,
+                                       .width = 24,
+                                       .height = 24,
+                                       .initialParent = Member("bg", i)}}},
   };
 }
 
@@ -123,10 +112,8 @@ std::vector<Place> MonthGrid() {
                {.control = {.name = "RoundRectangle2", .left = 15, .top = 14, .width = 326, .height = 266},
                 .fillColor = Rgb(0xB4C596),
                 .borderColor = Rgb(0xDCD8A1),
-                .borderWidth = 0,
-                .ovalWidth = 16,
-                .ovalHeight = 16}}},
-      {67, GroupBoxRow{.set = {.textSize = 14, .textUnit = 0},
+                .borderWidth = 0}}},
+      {67, GroupBoxRow{.set = {.textSize = 14},
                        .design = {.control = {.name = "boxcal",
                                               .left = 19,
                                               .top = 20,
@@ -134,14 +121,11 @@ std::vector<Place> MonthGrid() {
                                               .height = 259,
                                               .initialParent = "RoundRectangle2"},
                                   .caption = "January",
-                                  .textFont = "System",
-                                  .bold = true,
-                                  .italic = false,
-                                  .underline = false}}},
+                                  .bold = true}}},
   };
   int place = 68;
   for (const Header& header : kHeaders) {
-    grid.push_back({place++, StaticTextRow{.set = {.text = header.text, .textUnit = 0},
+    grid.push_back({place++, StaticTextRow{.set = {.text = header.text},
                                            .design = {.control = {.name = header.name,
                                                                   .left = header.left,
                                                                   .top = 40,
@@ -150,10 +134,6 @@ std::vector<Place> MonthGrid() {
                                                                   .initialParent = "boxcal"},
                                                       .textFont = "genevacy",
                                                       .textColor = Rgb(0x464560),
-                                                      .bold = false,
-                                                      .italic = false,
-                                                      .underline = false,
-                                                      .multiline = false,
                                                       .textAlign = 1}}});
   }
   place = kFirstCellPlace;
@@ -172,8 +152,7 @@ std::vector<Place> MonthGrid() {
                                                 .y1 = line.y1,
                                                 .x2 = line.x2,
                                                 .y2 = line.y2,
-                                                .lineColor = Rgb(line.color),
-                                                .borderWidth = 1}}});
+                                                .lineColor = Rgb(line.color)}}});
   }
   return grid;
 }

@@ -10,7 +10,7 @@ namespace cyclora::layout {
 namespace {
 
 CanvasRow CanvasWith(platform::ControlDesign at, PictureResource picture, Handlers<platform::Canvas> on) {
-  return {.set = {.backdrop = picture}, .design = PictureCanvas(std::move(at)), .on = on};
+  return {.set = {.backdrop = picture}, .design = {.control = std::move(at)}, .on = on};
 }
 
 // A pale yellow rounded frame with a grey border 3 pixels wide, hidden.
@@ -21,51 +21,27 @@ RoundRectangleRow Panel(const char* name, int left, int top, int width, int heig
               {.name = name, .left = left, .top = top, .width = width, .height = height, .visible = false},
           .fillColor = Rgb(0xFDFFC9),
           .borderColor = Rgb(0x8F8F8F),
-          .borderWidth = 3,
-          .ovalWidth = 16,
-          .ovalHeight = 16}};
+          .borderWidth = 3}};
 }
 
 StaticTextRow PanelText(platform::ControlDesign at, TextConstant text) {
-  return {.set = {.text = text, .textUnit = 0},
-          .design = {.control = std::move(at),
-                     .textFont = "System",
-                     .textColor = kBlack,
-                     .bold = false,
-                     .italic = false,
-                     .underline = false,
-                     .multiline = true,
-                     .textAlign = 0}};
+  return {.set = {.text = text}, .design = {.control = std::move(at), .multiline = true}};
 }
 
 PushButtonRow PanelButton(platform::ControlDesign at, TextConstant caption,
                           Handlers<platform::PushButton> on) {
-  return {.set = {.caption = caption, .textUnit = 0},
-          .design = {.control = std::move(at),
-                     .textFont = "smallSystem",
-                     .bold = false,
-                     .italic = false,
-                     .underline = false,
-                     .isDefault = true,
-                     .cancel = false},
+  return {.set = {.caption = caption},
+          .design = {.control = std::move(at), .textFont = "smallSystem", .isDefault = true},
           .on = on};
 }
 
-// The mini calendar's bold, centred, black texts in the system face: weekday initials, day cells, month.
+// The mini calendar's bold, centred texts: weekday initials, day cells, month.
 platform::StaticTextDesign CalendarText(platform::ControlDesign at, const char* text) {
-  return {.control = std::move(at),
-          .text = text,
-          .textFont = "System",
-          .textColor = kBlack,
-          .bold = true,
-          .italic = false,
-          .underline = false,
-          .multiline = false,
-          .textAlign = 1};
+  return {.control = std::move(at), .text = text, .bold = true, .textAlign = 1};
 }
 
 diasemRow Initial(int index, int left, int top, const char* parent, const char* text) {
-  return {.set = {.textSize = 10, .textUnit = 0},
+  return {.set = {.textSize = 10},
           .design = CalendarText({.name = "diasem",
                                   .index = index,
                                   .left = left,
@@ -149,7 +125,7 @@ std::vector<Place> NavigationPanelsAndMiniCalendar() {
                        .initialParent = "RoundRectangle4",
                        .visible = false},
                       Textos::k331)},
-      {262, CheckBoxRow{.set = {.caption = Textos::k332, .textUnit = 0},
+      {262, CheckBoxRow{.set = {.caption = Textos::k332},
                         .design = {.control = {.name = "CheckBox1",
                                                .left = 380,
                                                .top = 468,
@@ -158,12 +134,7 @@ std::vector<Place> NavigationPanelsAndMiniCalendar() {
                                                .initialParent = "RoundRectangle4",
                                                .visible = false,
                                                .tabIndex = 2},
-                                   .textFont = "smallSystem",
-                                   .bold = false,
-                                   .italic = false,
-                                   .underline = false,
-                                   .value = false,
-                                   .state = 0},
+                                   .textFont = "smallSystem"},
                         .on = {.Action = &MainWindow::CheckBox1_Action}}},
       {263, PanelButton({.name = "PushButton5",
                          .left = 687,
@@ -176,29 +147,13 @@ std::vector<Place> NavigationPanelsAndMiniCalendar() {
                         Textos::k333, {.Action = &MainWindow::PushButton5_Action})},
 
       // Where the mini calendar writes the cell under the pointer; below the content area for good.
-      {264, TextFieldRow{.set = {.textUnit = 0},
-                         .design = {.control = {.name = "micalpos",
+      {264, TextFieldRow{.design = {.control = {.name = "micalpos",
                                                 .left = 105,
                                                 .top = 404,
                                                 .width = 69,
                                                 .height = 22,
                                                 .tabIndex = 43},
-                                    .text = "",
-                                    .textFont = "System",
-                                    .mask = "",
-                                    .format = "",
-                                    .textColor = kBlack,
-                                    .backColor = Rgb(0xECECEC),
-                                    .bold = false,
-                                    .italic = false,
-                                    .underline = false,
-                                    .alignment = 0,
-                                    .limitText = 0,
-                                    .border = true,
-                                    .useFocusRing = true,
-                                    .readOnly = false,
-                                    .password = false,
-                                    .acceptTabs = false}}},
+                                    .backColor = Rgb(0xECECEC)}}},
 
       // The mini calendar. Opening and closing it shows and hides fondomincal and frame1 alone; the
       // rest follows frame1. texto(0) stays hidden: it is the model of the day cells copied from it.
@@ -210,9 +165,7 @@ std::vector<Place> NavigationPanelsAndMiniCalendar() {
                                                      .visible = false},
                                          .fillColor = Rgb(0x444531),
                                          .borderColor = Rgb(0x444531),
-                                         .borderWidth = 0,
-                                         .ovalWidth = 16,
-                                         .ovalHeight = 16}}},
+                                         .borderWidth = 0}}},
       {266,
        CanvasWith({.name = "frame1", .left = 193, .top = 369, .width = 165, .height = 158, .visible = false},
                   pictures::Picture6, {})},
@@ -224,7 +177,6 @@ std::vector<Place> NavigationPanelsAndMiniCalendar() {
                                                      .initialParent = "frame1"},
                                          .fillColor = Rgb(0xF1ECF0),
                                          .borderColor = Rgb(0xB5B5B5),
-                                         .borderWidth = 1,
                                          .ovalWidth = 12,
                                          .ovalHeight = 12}}},
       {268, CanvasWith({.name = "micalclose",
@@ -237,7 +189,7 @@ std::vector<Place> NavigationPanelsAndMiniCalendar() {
                        {.MouseDown = &MainWindow::micalclose_MouseDown,
                         .MouseEnter = &MainWindow::micalclose_MouseEnter,
                         .MouseExit = &MainWindow::micalclose_MouseExit})},
-      {269, StaticTextRow{.set = {.textSize = 11, .textUnit = 0},
+      {269, StaticTextRow{.set = {.textSize = 11},
                           .design = CalendarText({.name = "micalmes",
                                                   .left = 236,
                                                   .top = 372,
@@ -251,11 +203,7 @@ std::vector<Place> NavigationPanelsAndMiniCalendar() {
                                                      .width = 145,
                                                      .height = 127,
                                                      .initialParent = "frame1"},
-                                         .fillColor = Rgb(0xFFFFFF),
-                                         .borderColor = Rgb(0xB5B5B5),
-                                         .borderWidth = 1,
-                                         .ovalWidth = 16,
-                                         .ovalHeight = 16}}},
+                                         .borderColor = Rgb(0xB5B5B5)}}},
       // Sunday first; diasem(5) is made first, and diasem(6) lies in frame1, 3 pixels higher.
       {271, Initial(5, 291, 391, "rect1", "F")},
       {272, Initial(0, 199, 391, "rect1", "S")},
@@ -263,19 +211,13 @@ std::vector<Place> NavigationPanelsAndMiniCalendar() {
       {274, Initial(2, 236, 391, "rect1", "T")},
       {275, Initial(3, 254, 391, "rect1", "W")},
       {276, Initial(4, 273, 391, "rect1", "T")},
-      {277, GroupBoxRow{.set = {.textUnit = 0},
-                        .design = {.control = {.name = "frame2",
+      {277, GroupBoxRow{.design = {.control = {.name = "frame2",
                                                .left = 205,
                                                .top = 411,
                                                .width = 133,
                                                .height = 96,
-                                               .initialParent = "rect1"},
-                                   .caption = "",
-                                   .textFont = "System",
-                                   .bold = false,
-                                   .italic = false,
-                                   .underline = false}}},
-      {278, textoRow{.set = {.textSize = 10, .textUnit = 0},
+                                               .initialParent = "rect1"}}}},
+      {278, textoRow{.set = {.textSize = 10},
                      .design = CalendarText({.name = "texto",
                                              .index = 0,
                                              .left = 248,
@@ -289,18 +231,14 @@ std::vector<Place> NavigationPanelsAndMiniCalendar() {
                             .MouseEnter = &MainWindow::texto_MouseEnter,
                             .MouseExit = &MainWindow::texto_MouseExit}}},
       {279, Initial(6, 305, 388, "frame1", "S")},
-      {280, StaticTextRow{.set = {.text = Textos::k915, .textUnit = 0},
+      {280, StaticTextRow{.set = {.text = Textos::k915},
                           .design = {.control = {.name = "micaltexto",
                                                  .left = 201,
                                                  .top = 384,
                                                  .width = 131,
                                                  .height = 69,
                                                  .initialParent = "frame1"},
-                                     .textFont = "System",
                                      .textColor = Rgb(0xEBEBEB),
-                                     .bold = false,
-                                     .italic = false,
-                                     .underline = false,
                                      .multiline = true,
                                      .textAlign = 1}}},
       {281, MonthArrow("micalmesant", 312, 12, pictures::mesantp,

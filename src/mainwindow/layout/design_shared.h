@@ -6,8 +6,6 @@
 
 namespace cyclora::layout {
 
-inline constexpr platform::Color kBlack = Rgb(0x000000);
-
 // A quick-start marker: a pale disc with a grey border, hidden until the quick-start panel shows.
 inline OvalRow Marker(const char* name, int left, int top, const char* parent) {
   return {.design = {.control = {.name = name,
@@ -33,20 +31,8 @@ inline StaticTextRow MarkerDigit(const char* name, const char* marker, int left,
                                  .initialParent = marker,
                                  .visible = false},
                      .text = digit,
-                     .textFont = "System",
-                     .textColor = kBlack,
                      .bold = true,
                      .textAlign = 1}};
-}
-
-// The flags of the picture canvases of the month grid, its navigation and the mini calendar.
-inline platform::CanvasDesign PictureCanvas(platform::ControlDesign at) {
-  return {.control = at,
-          .acceptFocus = false,
-          .acceptTabs = false,
-          .useFocusRing = true,
-          .doubleBuffer = false,
-          .eraseBackground = true};
 }
 
 }  // namespace cyclora::layout

@@ -22,27 +22,15 @@ MainWindow* MainWindow::IfExists() {
 void MainWindow::Layout() {
   SetBackdrop(pictures::backg1vd());
   SetMenuBar(&MenuBar1_());
+  // The back colour is not painted (HasBackColor stays False): the backdrop shows.
   SetProperties(platform::WindowDesign{.placement = 2,
                                        .width = 702,
                                        .height = 335,
-                                       .minWidth = 64,
-                                       .minHeight = 64,
-                                       .maxWidth = 32000,
-                                       .maxHeight = 32000,
                                        .frame = 6,
                                        .composite = true,
-                                       .hasBackColor = false,
                                        .backColor = platform::Color::FromRgb(0xEEE7D1),
                                        .title = "Cyclora Calculator",
-                                       .visible = false,
-                                       .fullScreen = false,
-                                       .menuBarVisible = true,
-                                       .closeButton = true,
-                                       .resizeable = false,
-                                       .liveResize = false,
-                                       .maximizeButton = false,
-                                       .minimizeButton = true,
-                                       .macProcID = 0});
+                                       .visible = false});
 }
 
 void MainWindow::AddMenuHandlers() {

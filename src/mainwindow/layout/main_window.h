@@ -30,42 +30,20 @@ class MainWindow : public platform::Window, public MenuItemAccessors<MainWindow>
   // constructors: Constructor(index) for a member of the design, which only sets Index;
   // Constructor() for one more member at run time, a copy of the array's first member in creation order
   // (its settings, design and handlers) that becomes the array's next member.
-  class Cansex : public platform::Canvas {
+  template <class Base, class Self>
+  class ArrayMember : public Base {
    public:
-    void Constructor(int index);
+    void Constructor(int index) { this->SetIndex(index); }
     void Constructor();
   };
-  class ovalo : public platform::Oval {
-   public:
-    void Constructor(int index);
-    void Constructor();
-  };
-  class bg : public platform::Rectangle {
-   public:
-    void Constructor(int index);
-    void Constructor();
-  };
-  class recfondofecha : public platform::RoundRectangle {
-   public:
-    void Constructor(int index);
-    void Constructor();
-  };
+  class Cansex : public ArrayMember<platform::Canvas, Cansex> {};
+  class ovalo : public ArrayMember<platform::Oval, ovalo> {};
+  class bg : public ArrayMember<platform::Rectangle, bg> {};
+  class recfondofecha : public ArrayMember<platform::RoundRectangle, recfondofecha> {};
   // The day numbers' array "std": a class named std would hide the standard library inside this class.
-  class std_ : public platform::StaticText {
-   public:
-    void Constructor(int index);
-    void Constructor();
-  };
-  class diasem : public platform::StaticText {
-   public:
-    void Constructor(int index);
-    void Constructor();
-  };
-  class texto : public platform::StaticText {
-   public:
-    void Constructor(int index);
-    void Constructor();
-  };
+  class std_ : public ArrayMember<platform::StaticText, std_> {};
+  class diasem : public ArrayMember<platform::StaticText, diasem> {};
+  class texto : public ArrayMember<platform::StaticText, texto> {};
 
   // The mini calendar is open.
   bool micalvis = false;
@@ -139,23 +117,12 @@ class MainWindow : public platform::Window, public MenuItemAccessors<MainWindow>
   void micalmesprox_MouseExit(platform::Canvas& me);
   bool micalmesprox_MouseDown(platform::Canvas& me, int X, int Y);
 
-
  protected:
   void Layout() override;
   void CreateControls() override;
   void AddMenuHandlers() override;
   void HandleOpen() override { Event_Open(); }
   void HandleClose() override { Event_Close(); }
-
- private:
-  // The controls in creation order: places 1 to 50, 51 to 100, ..., 251 to 282.
-  void _CreateControls0();
-  void _CreateControls1();
-  void _CreateControls2();
-  void _CreateControls3();
-  void _CreateControls4();
-  void _CreateControls5();
-
 };
 
 }  // namespace cyclora
