@@ -7,8 +7,11 @@
 
 #include "controls_support.h"
 #include "platform/core/exceptions.h"
+#include "platform/testing/screen_check.h"
 #include "platform/widgets/buttons.h"
 #include "platform/widgets/text_field.h"
+#include "platform/widgets/timer.h"
+#include "widgets_support.h"
 
 namespace platform {
 namespace {
@@ -108,6 +111,32 @@ TEST(UiDriver, RefusesEveryOtherWindowUnderAnApplicationModalOne) {
   r.ui.Click(otherButton);
   EXPECT_EQ(mine, 0);
   EXPECT_EQ(others, 1);
+}
+
+// The screen keeps what was last painted: a look changed without a repaint shows there only once the
+// control asks for one, while a fresh render has it at once. Looking fires no timer, even a due one.
+TEST(UiDriver, ScreenShowsWhatWasLastPaintedUntilTheRepaint) {
+  ControlsRun r;
+  auto& swatch = r.Place<tests::Swatch>(
+      "swatch",
+      tests::SwatchDesign{.control = {.left = 10, .top = 20, .width = 40, .height = 30}, .color = Qt::blue});
+  int expiries = 0;
+  r.Place<Timer>("timer", TimerDesign{.mode = 2, .period = 0}).OnAction([&expiries](Timer&) { ++expiries; });
+  r.window.Show();
+  const QPoint at = r.window.ContentWidget()->mapTo(r.window.FrameWidget(), QPoint(10, 20));
+  EXPECT_EQ(testing::ScreenDiffers(r.ui), "");
+  EXPECT_EQ(r.ui.Screen(r.window).pixelColor(at), QColor(Qt::blue));
+
+  swatch.SetColorUnseen(Qt::red);
+  EXPECT_EQ(r.ui.Screen(r.window).pixelColor(at), QColor(Qt::blue));
+  EXPECT_EQ(r.ui.Snapshot(r.window).pixelColor(at), QColor(Qt::red));
+  EXPECT_EQ(testing::ScreenDiffers(r.ui), "Controls: 1200 pixels differ within 40x30 at " +
+                                              std::to_string(at.x()) + "," + std::to_string(at.y()));
+
+  swatch.Widget()->update();
+  EXPECT_EQ(testing::ScreenDiffers(r.ui), "");
+  EXPECT_EQ(r.ui.Screen(r.window).pixelColor(at), QColor(Qt::red));
+  EXPECT_EQ(expiries, 0);
 }
 
 }  // namespace

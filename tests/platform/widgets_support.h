@@ -36,6 +36,8 @@ class Swatch : public Control {
     color_ = color;
     Widget()->update();
   }
+  // As a control that forgets to ask for a repaint.
+  void SetColorUnseen(QColor color) { color_ = color; }
 
  private:
   class Painter : public QWidget {

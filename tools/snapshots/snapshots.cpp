@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFont>
 #include <QImage>
 #include <QLocale>
@@ -32,14 +31,6 @@ namespace {
 using platform::testing::TestRuntime;
 using platform::testing::UiDriver;
 
-void PutResources(TestRuntime& run) {
-  const QDir shipped(QStringLiteral(CYCLORA_RESOURCES_DIR));
-  for (const QString& name : shipped.entryList(QDir::Files)) {
-    QFile file(shipped.filePath(name));
-    if (file.open(QIODevice::ReadOnly)) run.Folders().PutFile(name.toStdString(), file.readAll());
-  }
-}
-
 // A returning user who no longer asks for the disclaimer.
 void PutSettings(TestRuntime& run) {
   auto table = std::make_shared<platform::Dictionary>();
@@ -65,7 +56,7 @@ bool Save(const QImage& image, const QDir& out, const char* name) {
 bool Render(const QDir& out, const char* name, const std::function<platform::Window&(UiDriver&)>& reach) {
   TestRuntime run;
   run.Clock().Set(2009, 9, 5);
-  PutResources(run);
+  run.Folders().PutFilesOf(CYCLORA_RESOURCES_DIR);
   PutSettings(run);
   run.Start(cyclora::Startup);
   UiDriver ui;

@@ -1,5 +1,6 @@
 #include "platform/testing/fakes.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -50,6 +51,17 @@ void TempFolders::PutFile(const std::string& name, const QByteArray& bytes) {
   QFile file(QString::fromStdString(Folder("resources")->Child(name)->NativePath()));
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
     throw std::runtime_error("Cannot write the file " + name);
+  }
+}
+
+void TempFolders::PutFilesOf(const std::string& folder) {
+  const QDir source(QString::fromStdString(folder));
+  if (!source.exists()) throw std::runtime_error("No folder " + folder);
+  for (const QString& name : source.entryList(QDir::Files)) {
+    QFile file(source.filePath(name));
+    if (!file.open(QIODevice::ReadOnly))
+      throw std::runtime_error("Cannot read " + file.fileName().toStdString());
+    PutFile(name.toStdString(), file.readAll());
   }
 }
 

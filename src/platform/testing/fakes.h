@@ -58,6 +58,8 @@ class TempFolders : public Folders {
   // so a ".gif" name gets PNG bytes, which readers recognise by their content.
   void PutPicture(const std::string& name, const QImage& image);
   void PutFile(const std::string& name, const QByteArray& bytes);
+  // A copy of every file of that folder (not of the folders in it), such as the pictures the build ships.
+  void PutFilesOf(const std::string& folder);
   void Remove(const std::string& name);
   // Without a resource folder, Resources() is nil; its files are kept for when it comes back.
   void SetHasResources(bool hasResources) { hasResources_ = hasResources; }

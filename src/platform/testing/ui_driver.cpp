@@ -9,6 +9,7 @@
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -245,6 +246,16 @@ QImage UiDriver::Snapshot(Window& window) {
 
 QImage UiDriver::ContentSnapshot(Window& window) {
   return window.ContentWidget()->grab().toImage();
+}
+
+QImage UiDriver::Screen(Window& window) {
+  QWidget* frame = window.FrameWidget();
+  Drain();
+  // The window system's events (a new window is painted once it is exposed), then the repaints they
+  // and the drain asked for. Timers stay the test's to fire.
+  QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::X11ExcludeTimers);
+  Drain();
+  return frame->screen()->grabWindow(frame->winId()).toImage();
 }
 
 void UiDriver::Drain() {

@@ -67,9 +67,12 @@ class UiDriver {
   // The window system's close request, as the close box.
   void CloseBox(Window& window);
 
-  // The frame, menu bar included, and the content area alone (window coordinates).
+  // The frame, menu bar included, and the content area alone (window coordinates): fresh renders.
   QImage Snapshot(Window& window);
   QImage ContentSnapshot(Window& window);
+  // The frame as the screen shows it once the pending repaints are done: what was last painted, so a
+  // control that changed without asking for a repaint still shows its old look here.
+  QImage Screen(Window& window);
 
   void Drain();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <stdexcept>
 #include <string>
 
 #include "cyclora/shell/shell_support.h"
@@ -53,6 +54,15 @@ inline bool MainControlsAre(bool enabled) {
   for (const char* name : kMainInputControls)
     if (In(name).Enabled() != enabled) return false;
   return true;
+}
+
+// The mini calendar's cell that shows the day of its month.
+inline platform::StaticText& MiniCalendarDay(int day) {
+  for (int i = 1; i <= 42; ++i) {
+    auto& cell = In<platform::StaticText>("texto", i);
+    if (cell.Visible() && cell.Text() == std::to_string(day)) return cell;
+  }
+  throw std::runtime_error("The mini calendar does not show that day.");
 }
 
 // "left,top", or "left,top widthxheight".

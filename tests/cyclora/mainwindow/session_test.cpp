@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 
 #include "mainwindow/calendar/dates/mical.h"
@@ -13,14 +12,6 @@
 
 namespace cyclora::testing {
 namespace {
-
-platform::StaticText& MiniCalendarDay(int day) {
-  for (int i = 1; i <= 42; ++i) {
-    auto& cell = In<platform::StaticText>("texto", i);
-    if (cell.Visible() && cell.Text() == std::to_string(day)) return cell;
-  }
-  throw std::runtime_error("The mini calendar does not show that day.");
-}
 
 // Whether some day cell of the shown month carries the picture (the goal's mark).
 bool Marked(const platform::PicturePtr& picture) {
