@@ -219,5 +219,13 @@
         <source>Textos.kSettingsNotSaved</source>
         <translation>No se pudieron guardar sus ajustes en “%1”: %2. Se conserva el archivo de ajustes anterior.</translation>
     </message>
+    <message>
+        <source>Textos.kSettingsNotSavedNoFile</source>
+        <translation>No se pudieron guardar sus ajustes en “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Textos.kSettingsFileUnread</source>
+        <translation>el archivo que hay allí no se pudo leer al iniciar el programa, así que no se reemplaza</translation>
+    </message>
 </context>
 </TS>

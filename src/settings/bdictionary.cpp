@@ -19,6 +19,7 @@ constexpr char kTopLevelMark[] = {'\x00', '\x5B', '\x00', '\x00'};
 struct Budget {
   int depth = 0;
   int entries = 0;
+  bool beyondCaps = false;  // a write stopped at kMaxDepth or kMaxEntries
 };
 
 // Messages name sizes and offsets only, never a value.
@@ -97,7 +98,10 @@ MemoryBlockPtr WriteValue(const Variant& value, Budget& budget) {
 
 MemoryBlockPtr WriteDictionary(const Dictionary& table, Budget& budget) {
   const int count = table.Count();
-  if (++budget.depth > kMaxDepth || count > kMaxEntries - budget.entries) return nullptr;
+  if (++budget.depth > kMaxDepth || count > kMaxEntries - budget.entries) {
+    budget.beyondCaps = true;
+    return nullptr;
+  }
   budget.entries += count;
   const MemoryBlockPtr header = NewRecord(kTagDictionary, 2 + 8 * std::int64_t{count});
   std::vector<MemoryBlockPtr> parts{header};
@@ -230,6 +234,21 @@ DictionaryPtr ToDictionary(const MemoryBlock& record) {
 MemoryBlockPtr VariantData(const Variant& value) {
   Budget budget;
   return WriteValue(value, budget);
+}
+
+std::optional<EntrySize> EntrySizeOf(const Variant& key, const Variant& value) {
+  // As inside the outermost table: one level down, the entry itself counted.
+  Budget budget{.depth = 1, .entries = 1};
+  std::int64_t bytes = 8;
+  for (const Variant& item : {key, value}) {
+    const MemoryBlockPtr record = WriteValue(item, budget);
+    if (!record) {
+      if (budget.beyondCaps) return EntrySize{bytes, kMaxEntries + 1};
+      return std::nullopt;
+    }
+    bytes += record->Size();
+  }
+  return EntrySize{bytes, budget.entries};
 }
 
 Variant ToVariant(const MemoryBlockPtr& record) {

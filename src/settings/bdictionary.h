@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,16 @@ platform::MemoryBlockPtr DictionaryData(const platform::Dictionary& table);
 // A new table from a dictionary record; a later entry with an equal key replaces an earlier one; a last key
 // without a value, and an entry whose key is not equal to itself (NaN), are dropped.
 platform::DictionaryPtr ToDictionary(const platform::MemoryBlock& record);
+
+// What one entry adds to the dictionary record of the outermost table: `bytes`, its two offsets and its key
+// and value records, and `entries`, itself and the entries of the tables inside it (above kMaxEntries when
+// its tables alone go beyond kMaxDepth or kMaxEntries). Nothing when the key or the value cannot be written
+// for its type (see VariantData). The record of a table is 2 bytes and what its entries add.
+struct EntrySize {
+  std::int64_t bytes = 0;
+  int entries = 0;
+};
+std::optional<EntrySize> EntrySizeOf(const platform::Variant& key, const platform::Variant& value);
 
 // The record of a value; nullptr for an empty Variant, a 64-bit integer, a Single, a Currency, a date outside
 // the years 0 to 9999, any object that is not nil, a Dictionary, a MemoryBlock or a FolderItem, and a table

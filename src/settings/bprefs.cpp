@@ -1,5 +1,7 @@
 #include "settings/bprefs.h"
 
+#include <vector>
+
 #include "platform/core/binary_stream.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/md5.h"
@@ -21,7 +23,32 @@ constexpr std::size_t kPassStart = 7;
 
 struct Module {
   platform::DictionaryPtr mPrefs;
+  bool fileUnread = false;
 };
+
+using Kind = platform::Variant::Kind;
+
+// The keys the program stores, with the kind of value it stores under each: the entries it reads (and
+// "app_vers", which every save writes).
+constexpr struct {
+  std::string_view key;
+  Kind kind;
+} kProgramKeys[] = {
+    {"durciclo", Kind::String},  {"luteo", Kind::String},       {"fechamens1", Kind::String},
+    {"rbevitar", Kind::Boolean}, {"rbconcebir", Kind::Boolean}, {"rbnino", Kind::Boolean},
+    {"rbnina", Kind::Boolean},   {"disclaimer", Kind::Boolean}, {"helptip", Kind::Boolean},
+    {"ckupdt", Kind::Boolean},   {"durmens", Kind::Integer},    {"fertpre", Kind::Integer},
+    {"fertpost", Kind::Integer}, {"app_vers", Kind::Integer},
+};
+
+bool ProgramReads(const platform::Variant& key, const platform::Variant& value) {
+  if (key.Type() != Kind::String) return false;
+  const std::string text = key.StringValue();
+  for (const auto& known : kProgramKeys) {
+    if (known.key == text) return value.Type() == known.kind;
+  }
+  return false;
+}
 
 platform::DictionaryPtr& Table() {
   InitPrefs();
@@ -49,20 +76,71 @@ platform::DictionaryPtr TableOf(const FileParts& file) {
 }
 
 // The whole file through the one parser of LoadFromBytes. Only a regular file is opened, so a pipe, a
-// device or a folder at the path reads as a first run without blocking.
-platform::DictionaryPtr ReadFile(const platform::FolderItemPtr& file) {
+// device or a folder at the path reads as a first run without blocking. `unread` tells a regular file that
+// could not be opened or read to its end: it is not the user's to lose.
+platform::DictionaryPtr ReadFile(const platform::FolderItemPtr& file, bool& unread) {
   const platform::BinaryStreamPtr stream = file ? file->OpenAsBinaryFile(false) : nullptr;
-  if (!stream) return EmptyTable();
+  if (!stream) {
+    unread = file && file->IsRegularFile();
+    return EmptyTable();
+  }
   // A byte beyond the cap is enough to refuse a file that grows while it is read.
-  const std::string bytes = stream->Length() > kMaxFileSize ? std::string() : stream->Read(kMaxFileSize + 1);
+  const std::int64_t length = stream->Length();
+  const std::string bytes = length > kMaxFileSize ? std::string() : stream->Read(kMaxFileSize + 1);
   stream->Close();
+  unread = length <= kMaxFileSize && static_cast<std::int64_t>(bytes.size()) < length;
   return LoadFromBytes(bytes);
 }
 
+// The table as the file can hold it. When the whole table would go beyond a cap of the loader, entries that
+// the program never reads are left out, in the table's order, as many as needed for the rest to fit; the
+// entries it reads are always kept. Nil when an entry cannot be written at all.
+platform::DictionaryPtr FittingTable(const platform::DictionaryPtr& table) {
+  struct Entry {
+    platform::Variant key;
+    platform::Variant value;
+    BDictionary::EntrySize size;
+    bool kept;
+  };
+  std::vector<Entry> entries;
+  std::int64_t bytes = kHeaderSize + 2;
+  int count = 0;
+  for (int i = 0; i < table->Count(); ++i) {
+    const platform::Variant key = table->Key(i);
+    if (!table->HasKey(key)) return nullptr;  // a key unequal to itself (NaN)
+    const platform::Variant value = table->Value(key);
+    const std::optional<BDictionary::EntrySize> size = BDictionary::EntrySizeOf(key, value);
+    if (!size) return nullptr;
+    const bool read = ProgramReads(key, value);
+    if (read) {
+      bytes += size->bytes;
+      count += size->entries;
+    }
+    entries.push_back({key, value, *size, read});
+  }
+  for (Entry& entry : entries) {
+    if (entry.kept || bytes + entry.size.bytes > kMaxFileSize ||
+        count + entry.size.entries > BDictionary::kMaxEntries)
+      continue;
+    entry.kept = true;
+    bytes += entry.size.bytes;
+    count += entry.size.entries;
+  }
+  auto fitting = EmptyTable();
+  for (const Entry& entry : entries) {
+    if (entry.kept) fitting->SetValue(entry.key, entry.value);
+  }
+  return fitting;
+}
+
 // The table's record, enciphered; nil with the reason, in words, when it cannot be written or its file
-// would be too large to load again.
+// would be too large to load again even without the entries that may be left out.
 platform::MemoryBlockPtr EncipheredRecord(const platform::DictionaryPtr& table, std::string& failure) {
-  const platform::MemoryBlockPtr record = BDictionary::Convert(table);
+  platform::MemoryBlockPtr record = BDictionary::Convert(table);
+  if (!record || kHeaderSize + record->Size() > kMaxFileSize) {
+    const platform::DictionaryPtr fitting = FittingTable(table);
+    record = fitting ? BDictionary::Convert(fitting) : nullptr;
+  }
   if (!record) {
     failure = "they hold a value that the settings file cannot store";
     return nullptr;
@@ -92,10 +170,17 @@ bool HasKey(const platform::Variant& key) {
 void Save() {
   const platform::FolderItemPtr file = PrefsFile();
   SetValue("app_vers", AppVersionCode());
+  if (FileUnread()) {
+    throw platform::IOException(
+        "The settings cannot be saved: the file could not be read, so it is not replaced.");
+  }
   std::string failure;
   const platform::MemoryBlockPtr record = EncipheredRecord(Table(), failure);
   if (!record) throw platform::IOException("The settings cannot be saved: " + failure + ".");
   if (!file) throw platform::IOException("The settings cannot be saved: there is no preferences folder.");
+  if (!file->Parent()->CreateAsFolder(&failure)) {
+    throw platform::IOException("The settings cannot be saved: " + failure + ".");
+  }
   const platform::BinaryStreamPtr stream = file->CreateBinaryFile("????");
   stream->SetLittleEndian(false);
   stream->Write(std::string(kMagic));
@@ -106,8 +191,13 @@ void Save() {
 }
 
 void InitPrefs() {
-  platform::DictionaryPtr& table = platform::ProgramGlobal<Module>().mPrefs;
-  if (!table) table = ReadFile(PrefsFile());
+  Module& module = platform::ProgramGlobal<Module>();
+  if (!module.mPrefs) module.mPrefs = ReadFile(PrefsFile(), module.fileUnread);
+}
+
+bool FileUnread() {
+  InitPrefs();
+  return platform::ProgramGlobal<Module>().fileUnread;
 }
 
 const platform::DictionaryPtr& mPrefs() {

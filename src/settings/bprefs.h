@@ -18,7 +18,9 @@
 //
 // Loading never fails and never blocks: a missing file, anything at the path but a regular file or a link to
 // one, a file that cannot be opened or read as a table, or one larger than kMaxFileSize gives the empty
-// table, as on a first run. Nothing read from the file is ever logged or shown.
+// table, as on a first run. Nothing read from the file is ever logged or shown. A regular file that could not
+// be opened or read to its end (no read permission, a read error) is never replaced in that run: every
+// Save fails instead.
 namespace cyclora::BPrefs {
 
 inline constexpr char kFileName[] = "com.tenbex Prefs";
@@ -33,12 +35,19 @@ void SetValue(const platform::Variant& key, platform::Variant value);
 bool HasKey(const platform::Variant& key);
 
 // Stores AppVersionCode under "app_vers" and replaces the settings file with the whole table; the new file
-// takes the old one's place only once it is complete. IOException, with the reason in words, whenever the
-// file is not written, and the old file then stays as it was: a table holding a value the format cannot
-// hold or too large for the loader, no preferences folder, anything but a regular file (or a link to one) at
-// the path, or a file that cannot be written. Through a link, the link stays and its target is replaced. A
-// table never loaded is loaded first, so a save never empties the file unread.
+// takes the old one's place only once every byte is written and flushed. A table whose file would go beyond
+// a cap of the loader (kMaxFileSize, BDictionary::kMaxEntries) leaves out entries that the program never
+// reads, as many as needed; the program's own entries are always written. IOException, with the reason in
+// words, whenever the file is not written, and the old file then stays as it was byte for byte: a table
+// holding a value the format cannot hold, or too large even so, a file that could not be read at the load,
+// no preferences folder (or one that cannot be made), anything but a regular file (or a link to one) at the
+// path, or a file that cannot be written whole (no space left, a quota, a file size limit, an I/O error).
+// Through a link, the link stays and its target is replaced. A table never loaded is loaded first, so a
+// save never empties the file unread.
 void Save();
+
+// True when the load found a regular file at the path that it could not read (see above).
+bool FileUnread();
 
 // Loads the table unless it exists.
 void InitPrefs();
@@ -59,7 +68,8 @@ std::string GenerateKey();
 
 // The table held by a settings file's bytes; the empty table for anything unreadable. Never fails.
 platform::DictionaryPtr LoadFromBytes(std::string_view fileBytes);
-// The bytes of a settings file holding the table; none when the table cannot be written (see Save).
+// The bytes of a settings file holding the table, or as much of it as Save writes; none when the table
+// cannot be written (see Save).
 std::optional<std::string> SaveToBytes(const platform::DictionaryPtr& table);
 
 }  // namespace cyclora::BPrefs

@@ -17,11 +17,12 @@ struct WayOut {
 
 }  // namespace
 
-std::string SaveFailedText(const std::string& path, const std::string& reason) {
+std::string SaveFailedText(const std::string& path, const std::string& reason, bool previousFileKept) {
   std::string because = reason;
   while (!because.empty() && (because.back() == '.' || because.back() == ' ')) because.pop_back();
   // One pass, so that a path holding "%2" is shown as it is.
-  const std::string pattern = Textos::kSettingsNotSaved();
+  const std::string pattern =
+      previousFileKept ? Textos::kSettingsNotSaved() : Textos::kSettingsNotSavedNoFile();
   std::string text;
   for (std::size_t i = 0; i < pattern.size(); ++i) {
     if (pattern[i] == '%' && i + 1 < pattern.size() && (pattern[i + 1] == '1' || pattern[i + 1] == '2')) {
@@ -42,7 +43,9 @@ void SaveOnTheWayOut() {
     if (reported) return;
     reported = true;
     const platform::FolderItemPtr file = BPrefs::PrefsFile();
-    const std::string text = SaveFailedText(file ? file->NativePath() : BPrefs::kFileName, e.Message());
+    const std::string text = SaveFailedText(
+        file ? file->NativePath() : BPrefs::kFileName,
+        BPrefs::FileUnread() ? Textos::kSettingsFileUnread() : e.Message(), file && file->IsRegularFile());
     // Shown after the running handler, so that the Close events and the other writes of the way out
     // are not held up by the box.
     platform::Runtime::Current().GetDispatcher().Post([text] { platform::MsgBox(text); });

@@ -9,7 +9,8 @@ namespace cyclora {
 // shown once the running handlers have returned, and the way out goes on: the previous file stays.
 void SaveOnTheWayOut();
 
-// The report of a settings file that could not be written: the file's path and what failed.
-std::string SaveFailedText(const std::string& path, const std::string& reason);
+// The report of a settings file that could not be written: the file's path, what failed, and whether a
+// previous settings file stays at the path.
+std::string SaveFailedText(const std::string& path, const std::string& reason, bool previousFileKept);
 
 }  // namespace cyclora

@@ -1,10 +1,14 @@
 #include "platform/widgets/desktop_services.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <QDir>
 #include <QSizeF>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <optional>
 
 #include "file_helpers.h"
 #include "platform/core/binary_stream.h"
@@ -16,21 +20,26 @@ namespace {
 using testing::Mode;
 using testing::WriteAll;
 
-// Points the XDG config home somewhere else for one test and puts it back.
-class ConfigHome {
+// Sets (or, with nothing, unsets) an environment variable for one test and puts it back.
+class ScopedEnvironment {
  public:
-  explicit ConfigHome(const std::string& path) {
-    if (const char* old = std::getenv("XDG_CONFIG_HOME")) old_ = old;
-    setenv("XDG_CONFIG_HOME", path.c_str(), 1);
+  ScopedEnvironment(const char* name, const std::optional<std::string>& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    Set(value);
   }
-  ~ConfigHome() {
-    if (old_)
-      setenv("XDG_CONFIG_HOME", old_->c_str(), 1);
-    else
-      unsetenv("XDG_CONFIG_HOME");
-  }
+  ~ScopedEnvironment() { Set(old_); }
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
 
  private:
+  void Set(const std::optional<std::string>& value) {
+    if (value)
+      setenv(name_, value->c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+
+  const char* name_;
   std::optional<std::string> old_;
 };
 
@@ -49,7 +58,7 @@ TEST(DesktopServices, InstallEverySeam) {
 TEST(DesktopServices, ANewPreferencesFolderAndSettingsFileAreOwnerOnly) {
   QTemporaryDir dir;
   FolderItemPtr home = FolderItem::At(dir.path().toStdString())->Child("missing")->Child("config");
-  ConfigHome redirected(home->NativePath());
+  ScopedEnvironment redirected("XDG_CONFIG_HOME", home->NativePath());
   Services services = DesktopServices();
 
   FolderItemPtr prefs = services.folders->Preferences();
@@ -65,6 +74,44 @@ TEST(DesktopServices, ANewPreferencesFolderAndSettingsFileAreOwnerOnly) {
   EXPECT_EQ(Mode(*prefs->Child("com.tenbex Prefs")), 0600u);
   EXPECT_EQ(services.folders->Preferences()->NativePath(), home->NativePath())
       << "an existing folder is kept";
+}
+
+// The XDG config home is taken as the environment's bytes, and only when it is absolute; else ~/.config. The
+// home folder and the working folder are the test's own, so that a relative path could not reach outside.
+TEST(DesktopServices, ThePreferencesFolderIsAnAbsoluteConfigHomeByteForByteElseTheHomesConfig) {
+  QTemporaryDir dir;
+  const std::string root = FolderItem::At(dir.path().toStdString())->NativePath();
+  ASSERT_TRUE(FolderItem::At(root + "/work")->CreateAsFolder());
+  const std::string home = root + "/home";
+  const struct {
+    const char* what;
+    std::optional<std::string> configHome;
+    std::string folder;
+  } cases[] = {
+      {"an absolute path", root + "/config", root + "/config"},
+      {"a folder name that is no UTF-8", root + "/\xff\xfe", root + "/\xff\xfe"},
+      {"a relative path", std::string("relative/config"), home + "/.config"},
+      {"an empty path", std::string(), home + "/.config"},
+      {"no path", std::nullopt, home + "/.config"},
+  };
+  const std::string workingFolder = QDir::currentPath().toStdString();
+  ASSERT_EQ(chdir((root + "/work").c_str()), 0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ScopedEnvironment homeFolder("HOME", home);
+    const ScopedEnvironment configHome("XDG_CONFIG_HOME", c.configHome);
+    FolderItemPtr prefs = DesktopServices().folders->Preferences();
+    ASSERT_NE(prefs, nullptr);
+    EXPECT_EQ(prefs->NativePath(), c.folder);
+    struct stat node {};
+    EXPECT_EQ(stat(c.folder.c_str(), &node), 0) << "made under its own bytes";
+    EXPECT_TRUE(S_ISDIR(node.st_mode));
+    // Qt cannot name a folder that is no UTF-8: removed here, or the temporary folder would stay.
+    EXPECT_TRUE(prefs->Delete());
+  }
+  EXPECT_TRUE(testing::Entries(*FolderItem::At(root + "/work")).isEmpty())
+      << "nothing under the working folder";
+  ASSERT_EQ(chdir(workingFolder.c_str()), 0);
 }
 
 TEST(DesktopServices, ExecutableIsTheRunningProgram) {

@@ -5,7 +5,9 @@
 #include <QImage>
 #include <QImageReader>
 #include <QTemporaryDir>
+#include <vector>
 
+#include "child_process.h"
 #include "file_helpers.h"
 #include "platform/core/binary_stream.h"
 #include "platform/core/exceptions.h"
@@ -107,7 +109,10 @@ TEST_F(FolderItemTest, CreateAsFolderMakesEveryMissingLevelOwnerOnly) {
   EXPECT_TRUE(deep->CreateAsFolder()) << "an existing folder is fine";
   WriteAll(*File("plain"), "x");
   EXPECT_FALSE(File("plain")->CreateAsFolder());
-  EXPECT_FALSE(File("plain")->Child("below")->CreateAsFolder());
+  std::string failure;
+  EXPECT_FALSE(File("plain")->Child("below")->Child("deeper")->CreateAsFolder(&failure));
+  EXPECT_EQ(failure, "the folder " + File("plain")->NativePath() +
+                         " cannot be made: something that is not a folder has its name");
 }
 
 TEST_F(FolderItemTest, ACreatedFileTakesTheOldOnesPlaceOnlyAtClose) {
@@ -177,6 +182,8 @@ TEST_F(FolderItemTest, NothingButARegularFileIsOpenedOrReplaced) {
        "it is a link to a folder"},
       {"link to nothing", [](const std::string& path) { testing::MakeLink("missing", path); },
        "link to nothing", "it is a link to nothing"},
+      {"link in a loop", [](const std::string& path) { testing::MakeLink("link in a loop", path); },
+       "link to nothing", "it is a link that leads round in a loop"},
   };
   for (const auto& c : cases) c.make(File(c.name)->NativePath());
   const QStringList before = Entries(*Folder());
@@ -224,6 +231,56 @@ TEST_F(FolderItemTest, ACommitThatFailsRaisesIOExceptionAndLeavesWhatWasThere) {
   EXPECT_THROW(stream->Close(), IOException);
   EXPECT_EQ(ReadAll(*File("target")->Child("kept")), "kept");
   EXPECT_EQ(Entries(*Folder()), QStringList{"target"}) << "the failed replacement is removed";
+}
+
+// A full disk, a quota or a file size limit: the old file stays byte for byte, whether the failing write is
+// the first or comes after others, and whatever the caller does next.
+TEST_F(FolderItemTest, AWriteThatFailsDiscardsTheReplacementAndKeepsTheOldFile) {
+  const std::vector<std::vector<std::string>> cases = {{"0123456789"}, {"0123", "4567", "89"}};
+  WriteAll(*File("target"), "old");
+  for (const auto& writes : cases) {
+    testing::InChild([&] {
+      testing::LimitFileSize(8);
+      BinaryStreamPtr stream = File("target")->CreateBinaryFile("????");
+      std::size_t done = 0;
+      for (; done < writes.size(); ++done) {
+        try {
+          stream->Write(writes[done]);
+        } catch (const IOException& e) {
+          EXPECT_EQ(e.Message(), "Writing " + File("target")->NativePath() + " failed: File too large.");
+          break;
+        }
+      }
+      EXPECT_EQ(done, writes.size() - 1) << "the write that crosses the limit fails";
+      EXPECT_EQ(Entries(*Folder()), QStringList{"target"}) << "the new file is gone at once";
+      EXPECT_THROW(stream->Write("more"), IOException);
+      EXPECT_THROW(stream->Close(), IOException) << "nothing is put in place";
+      EXPECT_NO_THROW(stream->Close()) << "a second Close does nothing";
+      EXPECT_EQ(ReadAll(*File("target")), "old");
+    });
+  }
+}
+
+// Paths are the file system's bytes: a name that is no UTF-8 is made, found and read as it is.
+TEST_F(FolderItemTest, PathsKeepTheirBytes) {
+  const std::string name = "\xff\xfe";
+  const FolderItemPtr folder = Folder()->Child(name);
+  EXPECT_EQ(folder->NativePath(), Folder()->NativePath() + "/" + name);
+  EXPECT_EQ(folder->Name(), name);
+  EXPECT_EQ(FolderItem::At(folder->NativePath() + "/./x/..")->NativePath(), folder->NativePath());
+  ASSERT_TRUE(folder->CreateAsFolder());
+  struct stat node {};
+  ASSERT_EQ(lstat((Folder()->NativePath() + "/\xff\xfe").c_str(), &node), 0) << "made under its own bytes";
+  EXPECT_TRUE(S_ISDIR(node.st_mode));
+  BinaryStreamPtr stream = folder->Child(name)->CreateBinaryFile("????");
+  stream->Write("bytes");
+  stream->Close();
+  EXPECT_TRUE(folder->Child(name)->IsRegularFile());
+  EXPECT_EQ(folder->Child(name)->OpenAsBinaryFile()->Read(100), "bytes");
+  EXPECT_EQ(folder->Child(name)->Parent()->NativePath(), folder->NativePath());
+  // Qt cannot name these: removed here, by their bytes, or the temporary folder would stay.
+  EXPECT_TRUE(folder->Child(name)->Delete());
+  EXPECT_TRUE(folder->Delete());
 }
 
 TEST(SpecialFolders, ComeFromTheFoldersService) {

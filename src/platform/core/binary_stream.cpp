@@ -1,22 +1,18 @@
 #include "platform/core/binary_stream.h"
 
-#include <QSaveFile>
+#include <QFileDevice>
 #include <algorithm>
 
 #include "platform/core/exceptions.h"
+#include "platform/core/replacement_file.h"
 
 namespace platform {
-namespace {
 
-std::string PathOf(const QFileDevice& device) {
-  return device.fileName().toStdString();
-}
+BinaryStream::BinaryStream(std::unique_ptr<QFileDevice> device, std::string path,
+                           std::unique_ptr<ReplacementFile> replacement)
+    : path_(std::move(path)), replacement_(std::move(replacement)), device_(std::move(device)) {}
 
-}  // namespace
-
-BinaryStream::BinaryStream(std::unique_ptr<QFileDevice> device) : device_(std::move(device)) {}
-
-// A QSaveFile destroyed without commit discards its temporary file: the old file stays.
+// A replacement dropped without Close is removed: the old file stays.
 BinaryStream::~BinaryStream() = default;
 
 std::string BinaryStream::Read(std::int64_t n) {
@@ -57,11 +53,21 @@ std::uint32_t BinaryStream::ReadNumber(int size) {
 
 void BinaryStream::Write(const std::string& bytes) {
   if (!device_->isOpen() || !device_->isWritable()) {
-    throw IOException("The stream on " + PathOf(*device_) + " cannot be written.");
+    throw IOException("The stream on " + path_ + " cannot be written.");
   }
-  qint64 written = device_->write(bytes.data(), static_cast<qint64>(bytes.size()));
-  if (written != static_cast<qint64>(bytes.size())) {
-    throw IOException("Writing " + PathOf(*device_) + " failed: " + device_->errorString().toStdString());
+  // The rest of a short write is written again, so that a failure comes with its cause.
+  for (std::size_t done = 0; done < bytes.size();) {
+    const qint64 written = device_->write(bytes.data() + done, static_cast<qint64>(bytes.size() - done));
+    if (written <= 0) {
+      const std::string why = device_->errorString().toStdString();
+      device_->close();
+      if (replacement_) {
+        replacement_.reset();  // removes the new file
+        writeFailed_ = true;
+      }
+      throw IOException("Writing " + path_ + " failed: " + why + ".");
+    }
+    done += static_cast<std::size_t>(written);
   }
 }
 
@@ -103,15 +109,18 @@ bool BinaryStream::EndOfFile() const {
 }
 
 void BinaryStream::Close() {
+  if (writeFailed_) {
+    writeFailed_ = false;
+    throw IOException("Saving " + path_ + " failed: a write did not go through, so nothing was replaced.");
+  }
   if (!device_->isOpen()) return;
-  auto* replacement = dynamic_cast<QSaveFile*>(device_.get());
-  if (replacement == nullptr) {
-    device_->close();
-    return;
-  }
-  if (!replacement->commit()) {
-    throw IOException("Saving " + PathOf(*device_) + " failed: " + replacement->errorString().toStdString());
-  }
+  const bool flushed = device_->flush();
+  const std::string why = device_->errorString().toStdString();
+  device_->close();
+  if (!replacement_) return;
+  const std::unique_ptr<ReplacementFile> replacement = std::move(replacement_);
+  if (!flushed) throw IOException("Writing " + path_ + " failed: " + why + ".");
+  replacement->Commit();
 }
 
 }  // namespace platform

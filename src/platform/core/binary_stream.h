@@ -10,12 +10,16 @@ class QFileDevice;
 
 namespace platform {
 
+class ReplacementFile;
+
 // A byte stream on a file. Numbers are read and written in the byte order of LittleEndian (a new stream
 // is little-endian, the host order). Nothing ever reads past the end of the file.
 class BinaryStream : public Object {
  public:
-  // Takes an open device; a QSaveFile is committed by Close.
-  explicit BinaryStream(std::unique_ptr<QFileDevice> device);
+  // Takes an open device; `path` names the file in messages. A stream on a replacement writes into it
+  // (the device is open on its descriptor) and puts it in place at Close.
+  BinaryStream(std::unique_ptr<QFileDevice> device, std::string path,
+               std::unique_ptr<ReplacementFile> replacement = nullptr);
   ~BinaryStream() override;
   BinaryStream(const BinaryStream&) = delete;
   BinaryStream& operator=(const BinaryStream&) = delete;
@@ -31,7 +35,8 @@ class BinaryStream : public Object {
   std::int16_t ReadShort();
   std::int32_t ReadLong();
 
-  // IOException when the bytes cannot be written (a stream opened for reading, a closed stream).
+  // IOException when the bytes cannot all be written (a stream opened for reading, a closed stream, no
+  // space left, a file size limit); a replacement is then discarded, and its Close fails.
   void Write(const std::string& bytes);
   void WriteByte(int value);  // the low 8 bits
   void WriteShort(std::int16_t value);
@@ -42,8 +47,8 @@ class BinaryStream : public Object {
   void SetPosition(std::int64_t position);  // a negative position is 0
   bool EndOfFile() const;
 
-  // Ends the stream; for a created file, the replacement takes the file's place (IOException when it
-  // cannot). Later calls do nothing.
+  // Ends the stream; for a created file, the replacement takes the file's place once every byte is on the
+  // disk (IOException when it cannot, or when a write failed before). Later calls do nothing.
   void Close();
 
  private:
@@ -51,8 +56,11 @@ class BinaryStream : public Object {
   void WriteNumber(std::uint32_t value, int size);
   std::uint32_t ReadNumber(int size);
 
+  std::string path_;
+  std::unique_ptr<ReplacementFile> replacement_;  // outlives the device open on its descriptor
   std::unique_ptr<QFileDevice> device_;
   bool littleEndian_ = true;
+  bool writeFailed_ = false;
 };
 
 }  // namespace platform

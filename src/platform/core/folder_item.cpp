@@ -4,52 +4,60 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "platform/core/binary_stream.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/installed_service.h"
+#include "platform/core/replacement_file.h"
 
 namespace platform {
 namespace {
-
-constexpr QFile::Permissions kOwnerOnlyFile = QFile::ReadOwner | QFile::WriteOwner;
-constexpr QFile::Permissions kOwnerOnlyFolder = kOwnerOnlyFile | QFile::ExeOwner;
-
-QString Q(const std::string& text) {
-  return QString::fromStdString(text);
-}
 
 bool IsOneComponent(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
 
-std::string KindOf(mode_t mode) {
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISFIFO(mode)) return "a named pipe";
-  if (S_ISSOCK(mode)) return "a socket";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  return "a special file";
+std::string CurrentFolder() {
+  char* current = getcwd(nullptr, 0);
+  if (current == nullptr) return "/";
+  std::string path = current;
+  std::free(current);
+  return path;
 }
 
-// Why the item at the path is no regular file to replace, in words; empty for a regular file, a link to one,
-// and a path with nothing there (or none that can be looked at: creating the file then fails on its own).
-std::string NotARegularFile(const std::string& path) {
+// The absolute form of the path with ".", ".." and repeated slashes taken out, byte for byte.
+std::string CleanAbsolutePath(const std::string& path) {
+  const std::string whole = !path.empty() && path[0] == '/' ? path : CurrentFolder() + "/" + path;
+  std::vector<std::string> parts;
+  for (std::size_t start = 0; start <= whole.size();) {
+    std::size_t end = whole.find('/', start);
+    if (end == std::string::npos) end = whole.size();
+    const std::string part = whole.substr(start, end - start);
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+    start = end + 1;
+  }
+  std::string clean;
+  for (const std::string& part : parts) clean += "/" + part;
+  return clean.empty() ? "/" : clean;
+}
+
+bool StatIs(const std::string& path, bool (*kind)(mode_t)) {
   struct stat node {};
-  if (lstat(path.c_str(), &node) != 0 || S_ISREG(node.st_mode)) return {};
-  if (!S_ISLNK(node.st_mode)) return "it is " + KindOf(node.st_mode);
-  struct stat target {};
-  if (stat(path.c_str(), &target) != 0) return "it is a link to nothing";
-  return S_ISREG(target.st_mode) ? std::string() : "it is a link to " + KindOf(target.st_mode);
+  return stat(path.c_str(), &node) == 0 && kind(node.st_mode);
 }
 
 }  // namespace
 
-FolderItem::FolderItem(const std::string& path)
-    : path_(QDir::cleanPath(QFileInfo(Q(path.empty() ? "." : path)).absoluteFilePath()).toStdString()) {}
+FolderItem::FolderItem(const std::string& path) : path_(CleanAbsolutePath(path)) {}
 
 FolderItemPtr FolderItem::Child(const std::string& name) const {
   if (!IsOneComponent(name)) return nullptr;
@@ -58,77 +66,100 @@ FolderItemPtr FolderItem::Child(const std::string& name) const {
 
 FolderItemPtr FolderItem::Parent() const {
   if (path_ == "/") return nullptr;
-  return At(QFileInfo(Q(path_)).absolutePath().toStdString());
+  const std::size_t slash = path_.rfind('/');
+  return At(slash == 0 ? "/" : path_.substr(0, slash));
 }
 
 bool FolderItem::Exists() const {
-  return QFileInfo::exists(Q(path_));
+  struct stat node {};
+  return stat(path_.c_str(), &node) == 0;
 }
 
 bool FolderItem::IsDirectory() const {
-  return QFileInfo(Q(path_)).isDir();
+  return StatIs(path_, [](mode_t mode) { return S_ISDIR(mode); });
+}
+
+bool FolderItem::IsRegularFile() const {
+  return StatIs(path_, [](mode_t mode) { return S_ISREG(mode); });
 }
 
 std::string FolderItem::Name() const {
-  return QFileInfo(Q(path_)).fileName().toStdString();
+  return path_.substr(path_.rfind('/') + 1);
 }
 
 std::string FolderItem::NativePath() const {
-  return QDir::toNativeSeparators(Q(path_)).toStdString();
+  return path_;
 }
 
 bool FolderItem::Delete() const {
-  const QString path = Q(path_);
   if (IsDirectory())
-    QDir().rmdir(path);
+    rmdir(path_.c_str());
   else
-    QFile::remove(path);
+    unlink(path_.c_str());
   return !Exists();
 }
 
-bool FolderItem::CreateAsFolder() const {
+bool FolderItem::CreateAsFolder(std::string* failure) const {
   if (IsDirectory()) return true;
   FolderItemPtr parent = Parent();
-  if (parent != nullptr && !parent->CreateAsFolder()) return false;
-  return QDir().mkdir(Q(path_), kOwnerOnlyFolder) || IsDirectory();
+  if (parent != nullptr && !parent->CreateAsFolder(failure)) return false;
+  if (mkdir(path_.c_str(), 0700) == 0) return true;
+  const int error = errno;
+  if (IsDirectory()) return true;  // made by someone else meanwhile
+  if (failure != nullptr) {
+    *failure =
+        "the folder " + path_ + " cannot be made: " +
+        (error == EEXIST ? std::string("something that is not a folder has its name") : std::strerror(error));
+  }
+  return false;
 }
 
 BinaryStreamPtr FolderItem::OpenAsBinaryFile(bool write) const {
   // Nothing but a regular file is opened: opening a device can act on it, and reading a pipe can block.
-  struct stat node {};
-  if (stat(path_.c_str(), &node) != 0 || !S_ISREG(node.st_mode)) return nullptr;
+  if (!IsRegularFile()) return nullptr;
   // Non-blocking and checked again once open, in case a pipe took the file's place in between.
   const int fd = ::open(path_.c_str(), (write ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return nullptr;
+  struct stat node {};
   const int flags = fcntl(fd, F_GETFL);
   if (fstat(fd, &node) != 0 || !S_ISREG(node.st_mode) || flags < 0 ||
       fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
     ::close(fd);
     return nullptr;
   }
-  auto file = std::make_unique<QFile>(Q(path_));
+  auto file = std::make_unique<QFile>();
   if (!file->open(fd, write ? QIODevice::ReadWrite : QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
     ::close(fd);
     return nullptr;
   }
-  return std::make_shared<BinaryStream>(std::move(file));
+  return std::make_shared<BinaryStream>(std::move(file), path_);
 }
 
 BinaryStreamPtr FolderItem::CreateBinaryFile(const std::string& /*fileType*/) const {
   // Only a regular file is ever replaced; through a link, its target is, and the link stays.
   const std::string why = NotARegularFile(path_);
   if (!why.empty()) throw IOException("Cannot replace " + path_ + ": " + why + ", not a regular file.");
-  const QFileInfo info(Q(path_));
-  auto file = std::make_unique<QSaveFile>(info.isSymLink() ? info.canonicalFilePath() : Q(path_));
-  // Health data: the replacement is owner-only whatever the old file allowed.
-  if (!file->open(QIODevice::WriteOnly) || !file->setPermissions(kOwnerOnlyFile)) {
-    throw IOException("Cannot create " + path_ + ": " + file->errorString().toStdString());
+  std::string target = path_;
+  struct stat node {};
+  if (lstat(path_.c_str(), &node) == 0 && S_ISLNK(node.st_mode)) {
+    char* resolved = realpath(path_.c_str(), nullptr);
+    if (resolved == nullptr)
+      throw IOException("Cannot follow the link " + path_ + ": " + std::strerror(errno) + ".");
+    target = resolved;
+    std::free(resolved);
   }
-  return std::make_shared<BinaryStream>(std::move(file));
+  auto replacement = std::make_unique<ReplacementFile>(target, path_);
+  // Unbuffered: every write reaches the file at once, and its failure is seen where it happens.
+  auto file = std::make_unique<QFile>();
+  if (!file->open(replacement->Descriptor(), QIODevice::WriteOnly | QIODevice::Unbuffered,
+                  QFileDevice::DontCloseHandle)) {
+    throw IOException("Cannot create " + path_ + ": " + file->errorString().toStdString() + ".");
+  }
+  return std::make_shared<BinaryStream>(std::move(file), path_, std::move(replacement));
 }
 
 FolderItemPtr FolderItem::FromSaveInfo(const std::string& saveInfo) {
-  if (!QDir::isAbsolutePath(Q(saveInfo))) return nullptr;
+  if (saveInfo.empty() || saveInfo[0] != '/') return nullptr;
   return At(saveInfo);
 }
 

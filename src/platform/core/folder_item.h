@@ -12,7 +12,8 @@ using BinaryStreamPtr = std::shared_ptr<BinaryStream>;
 class FolderItem;
 using FolderItemPtr = std::shared_ptr<FolderItem>;
 
-// A file or folder by its absolute path; the item need not exist. Paths are UTF-8.
+// A file or folder by its absolute path; the item need not exist. Paths are the file system's bytes, as
+// the environment and the system give them: UTF-8 as a rule, but never recoded.
 class FolderItem : public Object {
  public:
   // A relative path (or none) is taken from the current folder.
@@ -26,25 +27,29 @@ class FolderItem : public Object {
   FolderItemPtr Parent() const;  // nil at the root
   bool Exists() const;
   bool IsDirectory() const;
+  // A regular file, or a link to one.
+  bool IsRegularFile() const;
   std::string Name() const;
   std::string NativePath() const;
   // Removes the file, or the folder when it is empty; true when the item is gone afterwards.
   bool Delete() const;
   // Creates this folder and any missing folder above it, owner-only (0700); true when it is a folder after.
-  bool CreateAsFolder() const;
+  // When it is not, `failure` (if given) says which folder could not be made and why.
+  bool CreateAsFolder(std::string* failure = nullptr) const;
 
   // A stream on the existing file (read only, or read and write in place), nil when it cannot be opened.
   // Only a regular file, or a link to one, is opened: a folder, pipe, socket or device gives nil at once,
   // without ever blocking.
   BinaryStreamPtr OpenAsBinaryFile(bool write = false) const;
   // A stream that writes a complete replacement of the file, owner-only (0600). The replacement takes the
-  // file's place only at BinaryStream::Close; a stream dropped without Close leaves the old file untouched.
+  // file's place only at BinaryStream::Close, once every byte is written and flushed to the disk; a stream
+  // dropped without Close, or one whose write failed, leaves the old file untouched.
   // Through a link to a regular file the target is replaced and the link stays. The file type is accepted
   // and ignored. IOException when the file cannot be created, and when something other than a regular
   // file or a link to one is at the path (which is then left as it is).
   BinaryStreamPtr CreateBinaryFile(const std::string& fileType) const;
 
-  // The saved reference: the absolute path in UTF-8, and back (nil for anything but an absolute path).
+  // The saved reference: the absolute path, and back (nil for anything but an absolute path).
   std::string GetSaveInfo() const { return path_; }
   static FolderItemPtr FromSaveInfo(const std::string& saveInfo);
 

@@ -1,5 +1,8 @@
 #include "platform/widgets/desktop_services.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -9,8 +12,8 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QUrl>
+#include <cstdlib>
 
 #include "platform/core/folder_item.h"
 #include "platform/core/translator_catalog.h"
@@ -28,13 +31,33 @@ class DesktopClock : public Clock {
   }
 };
 
+// An absolute path from the environment, byte for byte; empty when unset, empty or relative.
+std::string AbsoluteFromEnvironment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && value[0] == '/' ? std::string(value) : std::string();
+}
+
+// The XDG config home: $XDG_CONFIG_HOME, else ~/.config. A relative path in either variable is not used,
+// as the XDG base directory rules say; the home folder then comes from the user database.
+std::string ConfigHome() {
+  std::string config = AbsoluteFromEnvironment("XDG_CONFIG_HOME");
+  if (!config.empty()) return config;
+  std::string home = AbsoluteFromEnvironment("HOME");
+  if (home.empty()) {
+    const passwd* user = getpwuid(getuid());
+    if (user == nullptr || user->pw_dir == nullptr || user->pw_dir[0] != '/') return {};
+    home = user->pw_dir;
+  }
+  return home + "/.config";
+}
+
 class DesktopFolders : public Folders {
  public:
   FolderItemPtr Preferences() override {
-    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    if (path.isEmpty()) return nullptr;
-    FolderItemPtr folder = FolderItem::At(path.toStdString());
-    folder->CreateAsFolder();  // when this fails, the first save reports it
+    const std::string path = ConfigHome();
+    if (path.empty()) return nullptr;
+    FolderItemPtr folder = FolderItem::At(path);
+    folder->CreateAsFolder();  // when this fails, the first save says why
     return folder;
   }
   FolderItemPtr Resources() override {

@@ -164,6 +164,13 @@ std::string kSettingsNotSaved() {
   return Localized("kSettingsNotSaved",
                    "Your settings could not be saved to “%1”: %2. The previous settings file is kept.");
 }
+std::string kSettingsNotSavedNoFile() {
+  return Localized("kSettingsNotSavedNoFile", "Your settings could not be saved to “%1”: %2.");
+}
+std::string kSettingsFileUnread() {
+  return Localized("kSettingsFileUnread",
+                   "the file there could not be read when the program started, so it is not replaced");
+}
 
 std::string k500() {
   return Localized("k500", "Help");

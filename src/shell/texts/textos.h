@@ -59,8 +59,12 @@ std::string k335();
 // Calculate with lengths that give no ovulation day; %1 is the longest cycle that is calculated.
 std::string kNoOvulationDay();
 
-// The way out: a settings file that could not be written; %1 is the file's path, %2 what failed.
+// The way out: a settings file that could not be written; %1 is the file's path, %2 what failed. The first
+// when a settings file stays at the path, the second when there is none; the third is what failed when the
+// file there could not be read at the start.
 std::string kSettingsNotSaved();
+std::string kSettingsNotSavedNoFile();
+std::string kSettingsFileUnread();
 
 // Help window: title, comma-separated topics, close button.
 std::string k500();

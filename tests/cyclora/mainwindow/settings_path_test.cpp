@@ -13,7 +13,8 @@ namespace {
 namespace files = platform::testing;
 
 // Something other than a settings file at the settings path: the program starts as on a first run, at
-// once, leaves the node as it found it, and tells once that the settings could not be saved.
+// once, leaves the node as it found it, and tells once that the settings could not be saved, without
+// speaking of a previous settings file: there is none.
 TEST(SettingsPath, AnythingButAFileThereStartsAFirstRunAndStaysAsItWas) {
   const struct {
     const char* what;
@@ -52,7 +53,7 @@ TEST(SettingsPath, AnythingButAFileThereStartsAFirstRunAndStaysAsItWas) {
     EXPECT_EQ(run.GetRuntime().ExitStatus(), 0);
     EXPECT_TRUE(run.Messages().UnhandledExceptions().empty());
     ASSERT_EQ(run.Messages().Messages().size(), 1u);
-    EXPECT_NE(run.Messages().Messages()[0].find("The previous settings file is kept."), std::string::npos);
+    EXPECT_EQ(run.Messages().Messages()[0].find("The previous settings file is kept."), std::string::npos);
     EXPECT_EQ(files::NodeType(path), c.type);
   }
 }

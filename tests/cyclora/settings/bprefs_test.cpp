@@ -7,11 +7,14 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "cyclora/settings/settings_bytes.h"
+#include "platform/child_process.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/program_context.h"
 #include "platform/special_files.h"
@@ -277,18 +280,21 @@ TEST_F(BPrefsTest, ATableThatCannotBeWrittenFailsTheSaveAndLeavesTheOldFile) {
       "The settings cannot be saved: they hold a value that the settings file cannot store.";
   const struct {
     const char* what;
+    const char* key;
     Variant value;
     std::string message;
   } cases[] = {
-      {"a 64-bit integer", Variant(std::int64_t{1}), cannotStore},
-      {"an empty value", Variant(), cannotStore},
-      // The text, 9 header bytes, 26 of the table's tag and offsets and 54 of the other records.
-      {"a table too large to load again", Variant(std::string(BPrefs::kMaxFileSize, 'x')),
-       "The settings cannot be saved: they would take 1048665 bytes, and a settings file holds at most "
+      {"a 64-bit integer", "bad", Variant(std::int64_t{1}), cannotStore},
+      {"an empty value", "bad", Variant(), cannotStore},
+      // The text, 9 header bytes, 26 of the table's tag and offsets and 59 of the other records. A key the
+      // program reads is never left out to make room.
+      {"a table too large to load again", "durciclo", Variant(std::string(BPrefs::kMaxFileSize, 'x')),
+       "The settings cannot be saved: they would take 1048670 bytes, and a settings file holds at most "
        "1048576."},
   };
   for (const auto& c : cases) {
-    BPrefs::SetValue("bad", c.value);
+    Restart();
+    BPrefs::SetValue(c.key, c.value);
     try {
       BPrefs::Save();
       ADD_FAILURE() << c.what << ": the save returned";
@@ -297,8 +303,84 @@ TEST_F(BPrefsTest, ATableThatCannotBeWrittenFailsTheSaveAndLeavesTheOldFile) {
     }
     EXPECT_EQ(FileBytes(), before) << c.what;
     EXPECT_FALSE(BPrefs::SaveToBytes(BPrefs::mPrefs()).has_value()) << c.what;
+    EXPECT_EQ(BPrefs::Value("luteo").StringValue(), "14");
   }
-  EXPECT_EQ(BPrefs::Value("luteo").StringValue(), "14");
+}
+
+using Entries = std::vector<std::pair<std::string, Variant>>;
+
+// "other <i>" for i from `from` to before `to`, each holding the value.
+Entries Others(int from, int to, const Variant& value) {
+  Entries entries;
+  for (int i = from; i < to; ++i) entries.emplace_back("other " + std::to_string(i), value);
+  return entries;
+}
+
+Entries operator+(Entries entries, const Entries& more) {
+  entries.insert(entries.end(), more.begin(), more.end());
+  return entries;
+}
+
+platform::DictionaryPtr TableOf(const Entries& entries) {
+  auto table = std::make_shared<platform::Dictionary>();
+  for (const auto& [key, value] : entries) table->SetValue(key, value);
+  return table;
+}
+
+// A table the loader took always saves, with every key of the program: entries the program never reads are
+// left out, in the table's order, as many as the caps need; those after them that still fit are kept.
+TEST_F(BPrefsTest, ATableBeyondTheCapsLeavesOutEntriesTheProgramNeverReads) {
+  // What the main window's Close stores besides "disclaimer"; with it and "app_vers", nine entries.
+  const Entries mainWindow = {{"durciclo", "31"},  {"luteo", "13"},      {"fechamens1", "9/5/09"},
+                              {"rbevitar", false}, {"rbconcebir", true}, {"rbnino", false},
+                              {"rbnina", false}};
+  const int kMax = BDictionary::kMaxEntries;
+  auto wide = std::make_shared<platform::Dictionary>();
+  for (int i = 0; i < 120; ++i) wide->SetValue(i, i);
+  // Ten bytes under the size cap; "app_vers" adds 28, and each "other" 28 more.
+  const auto justUnderTheSizeCap = [] {
+    const Entries small = Others(1, 4, "x");
+    const std::int64_t size = static_cast<std::int64_t>(
+        BPrefs::SaveToBytes(TableOf(Entries{{"luteo", "14"}, {"other 0", ""}} + small))->size());
+    return Entries{{"luteo", "14"}, {"other 0", std::string(BPrefs::kMaxFileSize - 10 - size, 'v')}} + small;
+  };
+  const struct {
+    const char* what;
+    Entries file;
+    Entries stored;  // by the run
+    std::vector<std::string> leftOut;
+  } cases[] = {
+      {"127 entries, then the program's keys",
+       Entries{{"disclaimer", false}} + Others(0, kMax - 2, 0),
+       mainWindow,
+       {"other 119", "other 120", "other 121", "other 122", "other 123", "other 124", "other 125"}},
+      // A value of another kind under a key of the program counts as not stored: it is not read either.
+      {"a wide table where the program keeps a Boolean, and small entries after it",
+       Entries{{"disclaimer", false}, {"helptip", Variant(wide)}} + Others(0, 5, 0),
+       mainWindow,
+       {"helptip"}},
+      {"a file just under 1 MiB without \"app_vers\"", justUnderTheSizeCap(), {}, {"other 3"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const platform::DictionaryPtr file = TableOf(c.file);
+    PutFile(*BPrefs::SaveToBytes(file));
+    Restart();
+    BPrefs::InitPrefs();
+    ASSERT_EQ(BPrefs::mPrefs()->Count(), file->Count()) << "the whole file loads";
+    for (const auto& [key, value] : c.stored) BPrefs::SetValue(key, value);
+    ASSERT_NO_THROW(BPrefs::Save());
+    Restart();
+    for (const auto& [key, value] : c.stored)
+      EXPECT_EQ(BPrefs::Value(key).StringValue(), value.StringValue());
+    EXPECT_EQ(BPrefs::Value("app_vers").IntegerValue(), BPrefs::AppVersionCode());
+    for (const auto& [key, value] : c.file) {
+      const bool leftOut = std::find(c.leftOut.begin(), c.leftOut.end(), key) != c.leftOut.end();
+      EXPECT_EQ(BPrefs::HasKey(key), !leftOut) << key;
+    }
+    EXPECT_EQ(BPrefs::mPrefs()->Count(),
+              file->Count() + static_cast<int>(c.stored.size()) + 1 - static_cast<int>(c.leftOut.size()));
+  }
 }
 
 // The text fields hold up to 32,767 characters each; at three bytes a character they still save and load.
@@ -328,40 +410,80 @@ TEST_F(BPrefsTest, WithoutAWritablePreferencesFolderSaveFails) {
   EXPECT_EQ(QFileInfo(plainFile).size(), 0);
 }
 
-// Writes beyond a byte limit fail (EFBIG), whoever runs the test: a save that breaks off half way.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*previousHandler_)(int) = nullptr;
-};
-
+// Writes beyond a byte limit fail (EFBIG), whoever runs the test: a save that breaks off half way, whether
+// the new file is larger than any write buffer or smaller.
 TEST_F(BPrefsTest, ASaveThatBreaksOffKeepsThePreviousFile) {
+  const struct {
+    const char* what;
+    std::string durciclo;
+    rlim_t limit;
+  } cases[] = {
+      {"a large file", std::string(40000, '2'), 16 * 1024},
+      {"a small file", "31", 16},
+      {"a file that breaks off after its header", "31", 9},
+  };
   BPrefs::SetValue("luteo", "14");
   BPrefs::Save();
   const std::string before = FileBytes();
-  BPrefs::SetValue("durciclo", std::string(40000, '2'));
-  {
-    FileSizeLimit limit(16 * 1024);
-    EXPECT_THROW(BPrefs::Save(), platform::IOException);
+  for (const auto& c : cases) {
+    platform::testing::InChild([&] {
+      PutFile(before);
+      Restart();
+      BPrefs::SetValue("durciclo", c.durciclo);
+      platform::testing::LimitFileSize(c.limit);
+      try {
+        BPrefs::Save();
+        ADD_FAILURE() << c.what << ": the save returned";
+      } catch (const platform::IOException& e) {
+        EXPECT_EQ(e.Message(), "Writing " + FilePath().toStdString() + " failed: File too large.") << c.what;
+      }
+      EXPECT_TRUE(FileBytes() == before) << c.what << ": the previous file, byte for byte";
+      EXPECT_EQ(FolderEntries(), QStringList{QString(BPrefs::kFileName)})
+          << c.what << ": no half-written file";
+      platform::testing::LimitFileSize(RLIM_INFINITY);
+      BPrefs::Save();
+      Restart();
+      EXPECT_EQ(BPrefs::Value("durciclo").StringValue(), c.durciclo) << c.what;
+    });
   }
-  EXPECT_EQ(FileBytes(), before);
-  EXPECT_EQ(FolderEntries(), QStringList{QString(BPrefs::kFileName)}) << "no half-written file is left";
+}
+
+// A file that is there but cannot be read is not the program's to replace: the run starts as a first run and
+// every save fails, the file kept byte for byte. A file that was read, however damaged, is replaced.
+TEST_F(BPrefsTest, AFileThatCannotBeReadIsNeverReplaced) {
+  BPrefs::SetValue("luteo", "14");
   BPrefs::Save();
-  Restart();
-  EXPECT_EQ(BPrefs::Value("durciclo").StringValue().size(), 40000u);
+  const std::string saved = FileBytes();
+  const struct {
+    const char* what;
+    std::string bytes;
+    unsigned mode;
+    bool unread;
+  } cases[] = {
+      {"no read permission", saved, 0200, true},
+      {"a damaged file", "BPrefs\x01", 0600, false},
+  };
+  for (const auto& c : cases) {
+    platform::testing::InChild([&] {
+      platform::testing::DropFileOverride();
+      PutFile(c.bytes);
+      ASSERT_EQ(chmod(FilePath().toLocal8Bit().constData(), c.mode), 0);
+      Restart();
+      EXPECT_FALSE(BPrefs::HasKey("luteo")) << c.what << ": a first run";
+      EXPECT_EQ(BPrefs::FileUnread(), c.unread) << c.what;
+      BPrefs::SetValue("luteo", "15");
+      for (int save = 0; save < 2; ++save) {
+        if (c.unread) {
+          EXPECT_THROW(BPrefs::Save(), platform::IOException) << c.what;
+        } else {
+          EXPECT_NO_THROW(BPrefs::Save()) << c.what;
+        }
+      }
+      ASSERT_EQ(chmod(FilePath().toLocal8Bit().constData(), 0600), 0);
+      EXPECT_EQ(FileBytes() == c.bytes, c.unread) << c.what;
+      EXPECT_EQ(FolderEntries(), QStringList{QString(BPrefs::kFileName)}) << c.what;
+    });
+  }
 }
 
 // A file the program wrote with its default pass: every existing user's file depends on reading it so.

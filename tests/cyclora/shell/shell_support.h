@@ -56,17 +56,22 @@ class SettingsWrites {
   int count_ = 0;
 };
 
-// A settings file holding these entries, written before the program reads it.
-inline void PutSettings(TestRuntime& run,
-                        std::initializer_list<std::pair<const char*, platform::Variant>> entries) {
-  auto table = std::make_shared<platform::Dictionary>();
-  for (const auto& [key, value] : entries) table->SetValue(key, value);
+// A settings file holding the table, written before the program reads it.
+inline void PutSettings(TestRuntime& run, const platform::DictionaryPtr& table) {
   const std::optional<std::string> bytes = BPrefs::SaveToBytes(table);
-  if (!bytes) throw std::length_error("PutSettings: the settings writer cannot write this table (too large).");
+  if (!bytes)
+    throw std::length_error("PutSettings: the settings writer cannot write this table (too large).");
   const platform::BinaryStreamPtr stream =
       run.Folders().Preferences()->Child(BPrefs::kFileName)->CreateBinaryFile("");
   stream->Write(*bytes);
   stream->Close();
+}
+
+inline void PutSettings(TestRuntime& run,
+                        std::initializer_list<std::pair<const char*, platform::Variant>> entries) {
+  auto table = std::make_shared<platform::Dictionary>();
+  for (const auto& [key, value] : entries) table->SetValue(key, value);
+  PutSettings(run, table);
 }
 
 // The table in the settings file left behind; empty when there is none.

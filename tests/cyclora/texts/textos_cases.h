@@ -63,6 +63,8 @@ inline std::vector<TextConstant> AllTextConstants() {
       {"k335", T::k335, true},
       {"kNoOvulationDay", T::kNoOvulationDay, true},
       {"kSettingsNotSaved", T::kSettingsNotSaved, true},
+      {"kSettingsNotSavedNoFile", T::kSettingsNotSavedNoFile, true},
+      {"kSettingsFileUnread", T::kSettingsFileUnread, true},
       {"k500", T::k500, true},
       {"k501", T::k501, true},
       {"k502", T::k502, true},
