@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <QWidget>
-#include <functional>
 
 #include "controls_support.h"
 #include "platform/testing/screen_check.h"
@@ -95,39 +93,27 @@ TEST(PaintingLayer, ThePointerReachesTheTopmostMemberThereAndPassesBesideTheMemb
   EXPECT_EQ(surface->childAt(65, 15), below.Widget()) << "a hidden member no longer holds the pointer";
 }
 
-// The screen follows every change of the members, each of which shows: what a member covered comes
-// back when it is hidden or moves away, and a member moved under a later view stays under it.
+// The screen follows every change of the members: what a member covered comes back when it is hidden
+// or moves away, and a member moved under a later view stays under it.
 TEST(PaintingLayer, TheScreenFollowsItsMembersShownHiddenAndMoved) {
   Runs r;
   r.window.Show();
-  const struct {
-    const char* step;
-    std::function<void()> change;
-  } steps[] = {
-      {"green hidden", [&] { r.green.SetVisible(false); }},
-      {"green shown", [&] { r.green.SetVisible(true); }},
-      {"green moved over red", [&] { r.green.SetLeft(15); }},
-      {"green moved under the swatch",
-       [&] {
-         r.green.SetLeft(40);
-         r.green.SetTop(60);
-       }},
-      {"red moved over yellow, of a layer above",
-       [&] {
-         r.red.SetLeft(80);
-         r.red.SetTop(60);
-       }},
-      {"red recoloured", [&] { r.red.SetFillColor(Color::FromRgb(0x800000)); }},
-      {"yellow, the last shown of its layer, hidden", [&] { r.yellow.SetVisible(false); }},
-      {"yellow shown", [&] { r.yellow.SetVisible(true); }},
-  };
-  EXPECT_EQ(testing::ScreenDiffers(r.ui), "") << "first shown";
-  for (const auto& s : steps) {
-    const QImage before = r.ui.Screen(r.window);
-    s.change();
-    EXPECT_EQ(testing::ScreenDiffers(r.ui), "") << s.step;
-    EXPECT_NE(r.ui.Screen(r.window), before) << s.step << " changes nothing on screen";
-  }
+  testing::WalkOnScreen(r.ui, {{"green hidden", [&] { r.green.SetVisible(false); }},
+                               {"green shown", [&] { r.green.SetVisible(true); }},
+                               {"green moved over red", [&] { r.green.SetLeft(15); }},
+                               {"green moved under the swatch",
+                                [&] {
+                                  r.green.SetLeft(40);
+                                  r.green.SetTop(60);
+                                }},
+                               {"red moved over yellow, of a layer above",
+                                [&] {
+                                  r.red.SetLeft(80);
+                                  r.red.SetTop(60);
+                                }},
+                               {"red recoloured", [&] { r.red.SetFillColor(Color::FromRgb(0x800000)); }},
+                               {"yellow, alone in its layer, hidden", [&] { r.yellow.SetVisible(false); }},
+                               {"yellow shown", [&] { r.yellow.SetVisible(true); }}});
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/testing/screen_check.h"
 
+#include <gtest/gtest.h>
+
 #include <QImage>
 #include <QRect>
 #include <QWidget>
@@ -35,12 +37,25 @@ std::string Differences(const QImage& screen, const QImage& fresh) {
          std::to_string(around.x()) + "," + std::to_string(around.y());
 }
 
+std::vector<Window*> ShownWindows() {
+  std::vector<Window*> shown;
+  for (Window* window : Runtime::Current().Windows()) {
+    if (window->FrameWidget()->isVisible()) shown.push_back(window);
+  }
+  return shown;
+}
+
+std::vector<QImage> Screens(UiDriver& ui) {
+  std::vector<QImage> screens;
+  for (Window* window : ShownWindows()) screens.push_back(ui.Screen(*window));
+  return screens;
+}
+
 }  // namespace
 
 std::string ScreenDiffers(UiDriver& ui) {
   std::string report;
-  for (Window* window : Runtime::Current().Windows()) {
-    if (!window->FrameWidget()->isVisible()) continue;
+  for (Window* window : ShownWindows()) {
     const QImage screen = ui.Screen(*window).convertToFormat(QImage::Format_ARGB32);
     const QImage fresh = ui.Snapshot(*window).convertToFormat(QImage::Format_ARGB32);
     const std::string differences = Differences(screen, fresh);
@@ -49,6 +64,16 @@ std::string ScreenDiffers(UiDriver& ui) {
     report += window->Title() + ": " + differences;
   }
   return report;
+}
+
+void WalkOnScreen(UiDriver& ui, const std::vector<ScreenStep>& steps) {
+  EXPECT_EQ(ScreenDiffers(ui), "") << "as first shown";
+  for (const ScreenStep& step : steps) {
+    const std::vector<QImage> before = Screens(ui);
+    step.act();
+    EXPECT_EQ(ScreenDiffers(ui), "") << step.what;
+    EXPECT_TRUE(Screens(ui) != before) << step.what << " changes nothing on screen";
+  }
 }
 
 }  // namespace platform::testing

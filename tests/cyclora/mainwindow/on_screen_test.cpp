@@ -11,51 +11,39 @@
 namespace cyclora::testing {
 namespace {
 
-using platform::testing::ScreenDiffers;
-
-struct Step {
-  const char* what;
-  std::function<void(UiDriver&)> act;
-};
-
-std::function<void(UiDriver&)> ClickOn(const char* name) {
-  return [name](UiDriver& ui) { ui.Click(In(name)); };
-}
-
 TEST(MainWindowOnScreen, ShowsEachStepOfThePanelsTheCalendarAndTheMiniCalendar) {
   TestRuntime run;
   run.Folders().PutFilesOf(CYCLORA_RESOURCES_DIR);
   run.Start(Startup);
   UiDriver ui;
-  const Step steps[] = {
-      {"the first start's disclaimer panel", [](UiDriver&) {}},
-      {"its box unticked", ClickOn("CheckBox1")},
-      {"Agree", ClickOn("PushButton5")},
-      {"the quick start's Ok", ClickOn("PushButton6")},
-      {"a longer cycle", [](UiDriver& ui) { ui.ClickUp(In<platform::UpDownArrows>("UpDownArrows2")); }},
-      {"a shorter luteal phase",
-       [](UiDriver& ui) { ui.ClickDown(In<platform::UpDownArrows>("UpDownArrows3")); }},
-      {"the goal of a boy", ClickOn("rbnino")},
-      {"Calculate", ClickOn("calcular")},
-      {"the pointer over the next month's arrow", [](UiDriver& ui) { ui.Hover(In("mesproximo")); }},
-      {"the next month", ClickOn("mesproximo")},
-      {"the pointer off the arrow", [](UiDriver& ui) { ui.Unhover(In("mesproximo")); }},
-      {"the previous month", ClickOn("mesanterior")},
-      {"the month before", ClickOn("mesanterior")},
-      {"today's month", ClickOn("StaticText51")},
-      {"the mini calendar opened", ClickOn("Canvas3")},
-      {"paged back", ClickOn("micalmesant")},
-      {"paged forward", ClickOn("micalmesprox")},
-      {"paged into the next month", ClickOn("micalmesprox")},
-      {"the pointer over a day", [](UiDriver& ui) { ui.Hover(MiniCalendarDay(12)); }},
-      {"the day picked", [](UiDriver& ui) { ui.Click(MiniCalendarDay(12)); }},
-      {"opened from the date field", ClickOn("fechamens1")},
-      {"closed by its close box", ClickOn("micalclose")},
+  const auto click = [&ui](const char* name) -> std::function<void()> {
+    return [&ui, name] { ui.Click(In(name)); };
   };
-  for (const Step& step : steps) {
-    step.act(ui);
-    EXPECT_EQ(ScreenDiffers(ui), "") << step.what;
-  }
+  platform::testing::WalkOnScreen(
+      ui,
+      {
+          {"its box unticked", click("CheckBox1")},
+          {"Agree", click("PushButton5")},
+          {"the quick start's Ok", click("PushButton6")},
+          {"a longer cycle", [&ui] { ui.ClickUp(In<platform::UpDownArrows>("UpDownArrows2")); }},
+          {"a shorter luteal phase", [&ui] { ui.ClickDown(In<platform::UpDownArrows>("UpDownArrows3")); }},
+          {"the goal of a boy", click("rbnino")},
+          {"Calculate", click("calcular")},
+          {"the pointer over the next month's arrow", [&ui] { ui.Hover(In("mesproximo")); }},
+          {"the next month", click("mesproximo")},
+          {"the pointer off the arrow", [&ui] { ui.Unhover(In("mesproximo")); }},
+          {"the previous month", click("mesanterior")},
+          {"the month before", click("mesanterior")},
+          {"today's month", click("StaticText51")},
+          {"the mini calendar opened", click("Canvas3")},
+          {"paged back", click("micalmesant")},
+          {"paged forward", click("micalmesprox")},
+          {"paged into the next month", click("micalmesprox")},
+          {"the pointer over a day", [&ui] { ui.Hover(MiniCalendarDay(12)); }},
+          {"the day picked", [&ui] { ui.Click(MiniCalendarDay(12)); }},
+          {"opened from the date field", click("fechamens1")},
+          {"closed by its close box", click("micalclose")},
+      });
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "cyclora/shell/shell_support.h"
 #include "platform/testing/screen_check.h"
@@ -15,14 +17,22 @@
 namespace cyclora::testing {
 namespace {
 
-using platform::testing::ScreenDiffers;
+using platform::testing::ScreenStep;
+using platform::testing::WalkOnScreen;
+using WindowOf = platform::Window& (*)();
 
-struct Step {
-  const char* what;
-  std::function<void(UiDriver&)> act;
-};
+platform::Window& Main() {
+  return MainWindow::main_();
+}
+platform::Window& Prefs() {
+  return *preferences::IfExists();
+}
+platform::Window& Help() {
+  return *ayuda::IfExists();
+}
 
-// A returning user's start, with the pictures the program ships.
+// A returning user's start with the pictures the program ships, and the user's hands on the window
+// that is there when the step comes.
 struct Program {
   TestRuntime run;
   UiDriver ui;
@@ -31,62 +41,37 @@ struct Program {
     PutSettings(run, {{"disclaimer", false}});
     run.Start(Startup);
   }
-  void Walk(const std::vector<Step>& steps) {
-    for (const Step& step : steps) {
-      step.act(ui);
-      EXPECT_EQ(ScreenDiffers(ui), "") << step.what;
-    }
+  std::function<void()> Push(WindowOf window, const char* button) {
+    return [this, window, button] { ui.Click(window().Get<platform::PushButton>(button)); };
+  }
+  std::function<void()> Tick(WindowOf window, const char* box) {
+    return [this, window, box] { ui.Click(window().Get<platform::CheckBox>(box)); };
+  }
+  std::function<void()> Choose(WindowOf window, const char* list, int row) {
+    return [this, window, list, row] { ui.ChooseRow(window().Get<platform::PopupMenu>(list), row); };
   }
 };
 
-MainWindow& Main() {
-  return MainWindow::main_();
-}
-preferences& Prefs() {
-  return *preferences::IfExists();
-}
-ayuda& Help() {
-  return *ayuda::IfExists();
-}
-
-std::function<void(UiDriver&)> ChooseIn(const char* list, int row) {
-  return [list, row](UiDriver& ui) { ui.ChooseRow(Prefs().Get<platform::PopupMenu>(list), row); };
-}
-std::function<void(UiDriver&)> Tick(const char* box) {
-  return [box](UiDriver& ui) { ui.Click(Prefs().Get<platform::CheckBox>(box)); };
-}
-std::function<void(UiDriver&)> Topic(int row) {
-  return [row](UiDriver& ui) { ui.ChooseRow(Help().Get<platform::PopupMenu>("PopupMenu1"), row); };
-}
-
 TEST(PreferencesOnScreen, ShowsEachChoiceAndTheCalendarItLeavesBehind) {
   Program p;
-  p.Walk({
-      {"calculated", [](UiDriver& ui) { ui.Click(Main().Get<platform::PushButton>("calcular")); }},
-      {"the Preferences button",
-       [](UiDriver& ui) { ui.Click(Main().Get<platform::PushButton>("PushButton3")); }},
-      {"the length of the menses", ChooseIn("durmens", 4)},
-      {"fertile days before ovulation", ChooseIn("fertpre", 0)},
-      {"fertile days after it", ChooseIn("fertpost", 3)},
-      {"the disclaimer box", Tick("CheckBox1")},
-      {"the help tips box", Tick("CheckBox2")},
-      {"the update box", Tick("CheckBox3")},
-      {"Ok", [](UiDriver& ui) { ui.Click(Prefs().Get<platform::PushButton>("PushButton1")); }},
-  });
+  WalkOnScreen(p.ui, {{"calculated", p.Push(Main, "calcular")},
+                      {"the Preferences button", p.Push(Main, "PushButton3")},
+                      {"the length of the menses", p.Choose(Prefs, "durmens", 4)},
+                      {"fertile days before ovulation", p.Choose(Prefs, "fertpre", 0)},
+                      {"fertile days after it", p.Choose(Prefs, "fertpost", 3)},
+                      {"the disclaimer box", p.Tick(Prefs, "CheckBox1")},
+                      {"the help tips box", p.Tick(Prefs, "CheckBox2")},
+                      {"the update box", p.Tick(Prefs, "CheckBox3")},
+                      {"Ok", p.Push(Prefs, "PushButton1")}});
 }
 
 TEST(HelpOnScreen, ShowsEachPage) {
   Program p;
-  p.Walk({
-      {"the Help button", [](UiDriver& ui) { ui.Click(Main().Get<platform::PushButton>("PushButton2")); }},
-      {"the second page", Topic(1)},
-      {"the third page", Topic(2)},
-      {"the fourth page", Topic(3)},
-      {"the fifth page", Topic(4)},
-      {"the sixth page", Topic(5)},
-      {"the first page again", Topic(0)},
-      {"the close button", [](UiDriver& ui) { ui.Click(Help().Get<platform::PushButton>("PushButton1")); }},
-  });
+  std::vector<ScreenStep> steps{{"the Help button", p.Push(Main, "PushButton2")}};
+  for (int row : {1, 2, 3, 4, 5, 0})
+    steps.push_back({"the page of row " + std::to_string(row), p.Choose(Help, "PopupMenu1", row)});
+  steps.push_back({"the close button", p.Push(Help, "PushButton1")});
+  WalkOnScreen(p.ui, steps);
 }
 
 }  // namespace
