@@ -94,12 +94,6 @@ class Picture : public Object {
   mutable qint64 screenKey_ = 0;
 };
 
-// A GIF of one frame that fills its screen, with the global colour table, no transparency and no
-// interlacing, as the program's own pictures are, decoded in one pass: several times faster than Qt's
-// plugin, to the same pixels (ARGB32). False for anything else or a file that breaks off, which a
-// picture then leaves to Qt.
-bool DecodePlainGif(const QByteArray& bytes, QImage& image);
-
 // A new picture of that size, filled white.
 PicturePtr NewPicture(int width, int height, int depth);
 
