@@ -5,9 +5,14 @@
 // are taken per launch, and the ratios of their medians are printed. So is the time until the window
 // has first been painted, which each probe tells on its standard output: the start-up alone, without
 // the way out (the program's Close events and settings writes, and both processes' teardown).
-//   startup_bench [--child-platform=xcb] [benchmark flags]
+//   startup_bench [--child-platform=xcb] [--launches=N] [--also=NAME=PROBE]... [benchmark flags]
 // --child-platform gives the children another Qt platform, e.g. under a virtual X server:
 //   xvfb-run -a -s "-screen 0 1024x768x24" startup_bench --child-platform=xcb
+// --launches sets how many times each is launched (20). --also adds another build's program probe
+// (its build-dir/src/cyclora_startup_probe, beside that build's resources), launched in the same
+// turns: each is reported against the bare window and against this build's program, the latter as
+// the median of the differences within each turn, with their quartiles, so that a change in the
+// machine's load between turns cancels out.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -19,7 +24,9 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
-#include <map>
+#include <cstdlib>
+#include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -27,7 +34,7 @@ extern char** environ;
 
 namespace {
 
-constexpr int kLaunches = 20;
+int launches = 20;
 
 struct Launch {
   double seconds = 0;
@@ -46,6 +53,18 @@ double MonotonicSeconds() {  // the clock the probes report on
 std::string& ChildPlatform() {
   static std::string platform = "offscreen";
   return platform;
+}
+
+struct Probe {
+  std::string name;
+  std::string executable;
+  std::vector<Launch> launches;  // one per turn, in the same turns as every other probe
+};
+
+// The bare window first, this build's program second, then the other builds' programs.
+std::vector<Probe>& Probes() {
+  static std::vector<Probe> probes{{"bare window", BARE_WINDOW_PROBE, {}}, {"program", CYCLORA_PROBE, {}}};
+  return probes;
 }
 
 // The parent's environment with the platform and the folders of this launch.
@@ -105,82 +124,103 @@ Launch LaunchOnce(const char* executable) {
   return launch;
 }
 
-std::map<std::string, std::vector<Launch>>& Samples() {
-  static std::map<std::string, std::vector<Launch>> samples;
-  return samples;
-}
-
-// Each iteration launches the bare window and the program one right after the other, the order
-// alternating, so that both see the same load of the machine; the time reported is the program's.
+// Each iteration is one turn: every probe launched once, one right after the other, in an order
+// shuffled anew each turn, so that all see the same load of the machine, every place in the turn
+// and every probe before them; the time reported is the program's.
 void BM_Startup(benchmark::State& state) {
-  LaunchOnce(BARE_WINDOW_PROBE);  // warms the file cache; not counted
-  LaunchOnce(CYCLORA_PROBE);
-  std::vector<Launch>& bare = Samples()["bare"];
-  std::vector<Launch>& program = Samples()["program"];
-  bool programFirst = false;
+  std::vector<Probe>& probes = Probes();
+  for (Probe& probe : probes) LaunchOnce(probe.executable.c_str());  // warms the file cache; not counted
+  std::vector<std::size_t> order(probes.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::mt19937 shuffler(std::random_device{}());
   for (auto _ : state) {
-    Launch b, p;
-    if (programFirst) {
-      p = LaunchOnce(CYCLORA_PROBE);
-      b = LaunchOnce(BARE_WINDOW_PROBE);
-    } else {
-      b = LaunchOnce(BARE_WINDOW_PROBE);
-      p = LaunchOnce(CYCLORA_PROBE);
-    }
-    programFirst = !programFirst;
-    if (!b.ok || !p.ok) {
+    std::shuffle(order.begin(), order.end(), shuffler);
+    std::vector<Launch> turn(probes.size());
+    for (std::size_t at : order) turn[at] = LaunchOnce(probes[at].executable.c_str());
+    if (!std::all_of(turn.begin(), turn.end(), [](const Launch& l) { return l.ok; })) {
       state.SkipWithError("a probe did not exit with status 0 or did not tell when it was on screen");
       return;
     }
-    state.SetIterationTime(p.seconds);
-    bare.push_back(b);
-    program.push_back(p);
+    state.SetIterationTime(turn[1].seconds);
+    for (std::size_t i = 0; i < probes.size(); ++i) probes[i].launches.push_back(turn[i]);
   }
-  state.counters["peak_KiB"] = program.back().peakKiB;
-  state.counters["bare_peak_KiB"] = bare.back().peakKiB;
+  state.counters["peak_KiB"] = probes[1].launches.back().peakKiB;
+  state.counters["bare_peak_KiB"] = probes[0].launches.back().peakKiB;
 }
 
-BENCHMARK(BM_Startup)->UseManualTime()->Iterations(kLaunches)->Unit(benchmark::kMillisecond);
-
-template <class F>
-double Median(const std::vector<Launch>& launches, F value) {
-  std::vector<double> values;
-  for (const Launch& l : launches) values.push_back(value(l));
+double Quantile(std::vector<double> values, double q) {
   std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+  const double at = q * static_cast<double>(values.size() - 1);
+  const auto below = static_cast<std::size_t>(at);
+  const std::size_t above = std::min(below + 1, values.size() - 1);
+  return values[below] + (values[above] - values[below]) * (at - static_cast<double>(below));
 }
+
+std::vector<double> Values(const Probe& probe, double Launch::*measure) {
+  std::vector<double> values;
+  for (const Launch& l : probe.launches) values.push_back(l.*measure);
+  return values;
+}
+
+struct Measure {
+  const char* name;
+  double Launch::*member;
+  double scale;
+  const char* unit;
+};
+
+constexpr Measure kMeasures[] = {{"wall time", &Launch::seconds, 1e3, "ms"},
+                                 {"on screen", &Launch::onScreenSeconds, 1e3, "ms"},
+                                 {"CPU time", &Launch::cpuSeconds, 1e3, "ms"},
+                                 {"peak memory", &Launch::peakKiB, 1, "KiB"}};
 
 void PrintRatios() {
-  const auto program = Samples().find("program");
-  const auto bare = Samples().find("bare");
-  if (program == Samples().end() || bare == Samples().end() || program->second.empty() ||
-      bare->second.empty())
-    return;
-  // One line per measure: the two medians, in the unit's scale, and their ratio.
-  const auto row = [&](const char* name, double Launch::*measure, double scale, const char* unit) {
-    const auto value = [measure](const Launch& l) { return l.*measure; };
-    const double p = Median(program->second, value), b = Median(bare->second, value);
-    std::printf("  %-12s program %8.*f %-4s bare window %8.*f %-4s ratio %5.2f\n", name, scale > 1 ? 1 : 0,
-                p * scale, unit, scale > 1 ? 1 : 0, b * scale, unit, p / b);
-  };
-  std::printf("\nMedians of %zu launches each (same run, platform %s):\n", program->second.size(),
+  const std::vector<Probe>& probes = Probes();
+  if (probes[1].launches.empty()) return;
+  const Probe& bare = probes[0];
+  std::printf("\nMedians of %zu launches each (same run, platform %s):\n", bare.launches.size(),
               ChildPlatform().c_str());
-  row("wall time", &Launch::seconds, 1e3, "ms");
-  row("on screen", &Launch::onScreenSeconds, 1e3, "ms");
-  row("CPU time", &Launch::cpuSeconds, 1e3, "ms");
-  row("peak memory", &Launch::peakKiB, 1, "KiB");
+  // One line per measure and program: the two medians, in the unit's scale, and their ratio.
+  for (const Measure& m : kMeasures) {
+    const int digits = m.scale > 1 ? 1 : 0;
+    const double b = Quantile(Values(bare, m.member), 0.5);
+    for (std::size_t i = 1; i < probes.size(); ++i) {
+      const double p = Quantile(Values(probes[i], m.member), 0.5);
+      std::printf("  %-12s %-12s %8.*f %-4s bare window %8.*f %-4s ratio %5.2f\n", m.name,
+                  probes[i].name.c_str(), digits, p * m.scale, m.unit, digits, b * m.scale, m.unit, p / b);
+    }
+  }
+  if (probes.size() < 3) return;
+  std::printf("\nAgainst the program, turn by turn (median difference [quartiles]; + is slower, larger):\n");
+  const Probe& program = probes[1];
+  for (std::size_t i = 2; i < probes.size(); ++i) {
+    for (const Measure& m : kMeasures) {
+      std::vector<double> differences;
+      for (std::size_t t = 0; t < program.launches.size(); ++t) {
+        differences.push_back((probes[i].launches[t].*m.member - program.launches[t].*m.member) * m.scale);
+      }
+      const int digits = m.scale > 1 ? 1 : 0;
+      std::printf("  %-12s %-12s %+8.*f %-4s [%+.*f, %+.*f]\n", probes[i].name.c_str(), m.name, digits,
+                  Quantile(differences, 0.5), m.unit, digits, Quantile(differences, 0.25), digits,
+                  Quantile(differences, 0.75));
+    }
+  }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string platformFlag = "--child-platform=";
+  const std::string platformFlag = "--child-platform=", launchesFlag = "--launches=", alsoFlag = "--also=";
   int kept = 1;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg.starts_with(platformFlag)) {
       ChildPlatform() = arg.substr(platformFlag.size());
+    } else if (arg.starts_with(launchesFlag)) {
+      launches = std::max(1, std::atoi(arg.c_str() + launchesFlag.size()));
+    } else if (arg.starts_with(alsoFlag) && arg.find('=', alsoFlag.size()) != std::string::npos) {
+      const std::size_t equals = arg.find('=', alsoFlag.size());
+      Probes().push_back({arg.substr(alsoFlag.size(), equals - alsoFlag.size()), arg.substr(equals + 1), {}});
     } else {
       argv[kept++] = argv[i];
     }
@@ -188,6 +228,10 @@ int main(int argc, char** argv) {
   argc = kept;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RegisterBenchmark("BM_Startup", BM_Startup)
+      ->UseManualTime()
+      ->Iterations(launches)
+      ->Unit(benchmark::kMillisecond);
   benchmark::ConsoleReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   PrintRatios();
