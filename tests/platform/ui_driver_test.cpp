@@ -133,7 +133,7 @@ TEST(UiDriver, ScreenShowsWhatWasLastPaintedUntilTheRepaint) {
   EXPECT_EQ(testing::ScreenDiffers(r.ui), "Controls: 1200 pixels differ within 40x30 at " +
                                               std::to_string(at.x()) + "," + std::to_string(at.y()));
 
-  swatch.Widget()->update();
+  swatch.SetColor(Qt::red);  // now with its repaint
   EXPECT_EQ(testing::ScreenDiffers(r.ui), "");
   EXPECT_EQ(r.ui.Screen(r.window).pixelColor(at), QColor(Qt::red));
   EXPECT_EQ(expiries, 0);
