@@ -5,15 +5,20 @@
 #include <QDeadlineTimer>
 #include <QEvent>
 #include <QEventLoop>
+#include <chrono>
 #include <csignal>
 #include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "platform/core/dialogs.h"
 #include "platform/core/exceptions.h"
 #include "platform/testing/test_runtime.h"
 #include "platform/testing/ui_driver.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/window.h"
+#include "special_files.h"
 #include "widgets_support.h"
 
 namespace platform {
@@ -159,6 +164,85 @@ TEST(Quit, AnEndRequestInsideAHandlerWaitsForIt) {
   });
   RunUntilEnded(run);
   EXPECT_EQ(Log().entries, kQuitOrder);
+}
+
+// A request that comes while a handler waits in a modal dialog cancels the dialog; the handler goes on
+// to its end, and only then does the normal Quit run, in its own order. Qt's own handling of the
+// session's end (closing the windows at once, in its order, inside the handler) never runs.
+TEST(Quit, AnEndRequestUnderADialogCancelsItThenQuitsOnceTheHandlerHasReturned) {
+  const std::pair<const char*, std::function<void()>> requests[] = {
+      {"SIGTERM", [] { raise(SIGTERM); }},
+      {"SIGHUP", [] { raise(SIGHUP); }},
+      {"the session's end",
+       [] { QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Quit)); }},
+  };
+  const struct {
+    const char* name;
+    std::function<void(testing::TestRuntime&, std::function<void()>)> stayUp;
+    std::function<std::string()> show;  // what the handler tells of the dialog's answer
+    const char* cancelled;
+  } dialogs[] = {
+      {"a message box",
+       [](testing::TestRuntime& run, std::function<void()> whileUp) { run.Messages().StayUp(whileUp); },
+       [] {
+         MsgBox("Up.");
+         return std::string("box returned");
+       },
+       "box returned"},
+      {"the page setup",
+       [](testing::TestRuntime& run, std::function<void()> whileUp) {
+         run.PageSetup().Queue(true, "paper=A5");  // what the person would have confirmed
+         run.PageSetup().StayUp(whileUp);
+       },
+       [] {
+         PrinterSetup setup;
+         return std::string(setup.PageSetupDialog() ? "setup confirmed" : "setup cancelled");
+       },
+       "setup cancelled"},
+  };
+  for (const auto& [what, request] : requests) {
+    for (const auto& dialog : dialogs) {
+      SCOPED_TRACE(std::string(what) + " under " + dialog.name);
+      const testing::Watchdog watchdog("a dialog left up", std::chrono::seconds(20));
+      testing::TestRuntime run;
+      run.Start(StartThree);
+      run.GetRuntime().QuitOnEndRequests();
+      dialog.stayUp(run, request);
+      run.GetDispatcher().Deliver([&] {
+        Log().Add(dialog.show());
+        Log().Add("handler returned");
+      });
+      run.Drain();
+      std::vector<std::string> expected = {dialog.cancelled, "handler returned"};
+      expected.insert(expected.end(), kQuitOrder.begin(), kQuitOrder.end());
+      EXPECT_EQ(Log().entries, expected);
+      EXPECT_FALSE(run.Messages().IsUp() || run.PageSetup().IsUp());
+      EXPECT_TRUE(run.GetRuntime().HasEnded());
+      EXPECT_EQ(run.GetRuntime().ExitStatus(), 0);
+    }
+  }
+}
+
+// Once an end request has come, a dialog that comes up is cancelled at once: nobody is left to answer it.
+TEST(Quit, ADialogThatComesUpAfterAnEndRequestIsCancelledAtOnce) {
+  const testing::Watchdog watchdog("a dialog left up", std::chrono::seconds(20));
+  testing::TestRuntime run;
+  run.Start(StartThree);
+  run.GetRuntime().QuitOnEndRequests();
+  run.Messages().StayUp([&run] {
+    raise(SIGTERM);
+    run.PageSetup().StayUp();  // not answered by the test
+  });
+  run.GetDispatcher().Deliver([] {
+    MsgBox("First.");
+    PrinterSetup setup;
+    Log().Add(setup.PageSetupDialog() ? "setup confirmed" : "setup cancelled");
+  });
+  run.Drain();
+  std::vector<std::string> expected = {"setup cancelled"};
+  expected.insert(expected.end(), kQuitOrder.begin(), kQuitOrder.end());
+  EXPECT_EQ(Log().entries, expected);
+  EXPECT_EQ(run.PageSetup().Runs().size(), 1u);
 }
 
 class FailingPrefsWindow : public Window {

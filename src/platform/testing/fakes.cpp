@@ -1,13 +1,17 @@
 #include "platform/testing/fakes.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QTimer>
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/core/updater.h"
+#include "platform/widgets/end_requests.h"
 #include "platform/widgets/runtime.h"
 
 namespace platform::testing {
@@ -69,9 +73,32 @@ void TempFolders::Remove(const std::string& name) {
   Folder("resources")->Child(name)->Delete();
 }
 
+void FakeDialog::StayUp(std::function<void()> whileUp) {
+  stayUp_ = true;
+  whileUp_ = std::move(whileUp);
+}
+
+void FakeDialog::Answer() {
+  if (loop_ == nullptr) return;
+  answered_ = true;
+  loop_->exit();
+}
+
+bool FakeDialog::ComeUp() {
+  if (!std::exchange(stayUp_, false)) return true;
+  QEventLoop loop;
+  loop_ = &loop;
+  answered_ = false;
+  const ModalDialog up([&loop] { loop.exit(); });
+  if (whileUp_) QTimer::singleShot(0, &loop, std::exchange(whileUp_, {}));
+  loop.exec();
+  loop_ = nullptr;
+  return answered_;
+}
+
 bool ScriptedPageSetup::Run(std::string& setupString) {
-  Answer answer{false, {}};
-  if (!answers_.empty()) {
+  QueuedAnswer answer{false, {}};
+  if (ComeUp() && !answers_.empty()) {
     answer = answers_.front();
     answers_.pop_front();
   }

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -11,6 +12,8 @@
 
 #include "platform/core/folder_item.h"
 #include "platform/core/services.h"
+
+class QEventLoop;
 
 namespace platform::testing {
 
@@ -77,12 +80,38 @@ struct ReportedException {
   bool operator==(const ReportedException&) const = default;
 };
 
-// Records every message instead of showing it; returns at once.
-class RecordingMessagePresenter : public MessagePresenter {
+// How a fake dialog comes up. It is answered at once, unless the test has told the next one to stay up:
+// that one waits in a nested event loop, as a real modal dialog does and registered with the layer as
+// one, until the test answers it or the layer cancels it (an end request).
+class FakeDialog {
  public:
-  void Show(const std::string& text) override { messages_.push_back(text); }
+  // The next dialog stays up; `whileUp` runs inside its loop once it is up.
+  void StayUp(std::function<void()> whileUp = {});
+  bool IsUp() const { return loop_ != nullptr; }
+  // The dialog that is up returns as answered.
+  void Answer();
+
+ protected:
+  // True when answered, false when the layer cancelled it.
+  bool ComeUp();
+
+ private:
+  bool stayUp_ = false;
+  std::function<void()> whileUp_;
+  QEventLoop* loop_ = nullptr;
+  bool answered_ = false;
+};
+
+// Records every message instead of showing it; its box is answered at once unless told to stay up.
+class RecordingMessagePresenter : public MessagePresenter, public FakeDialog {
+ public:
+  void Show(const std::string& text) override {
+    messages_.push_back(text);
+    ComeUp();
+  }
   void ReportUnhandledException(const std::string& className, const std::string& message) override {
     unhandled_.push_back({className, message});
+    ComeUp();
   }
   const std::vector<std::string>& Messages() const { return messages_; }
   const std::vector<ReportedException>& UnhandledExceptions() const { return unhandled_; }
@@ -108,7 +137,8 @@ struct PageSetupRun {
 };
 
 // Answers each page-setup dialog with the next queued answer; with none queued, the dialog is cancelled.
-class ScriptedPageSetup : public PageSetupPresenter {
+// One told to stay up takes its answer when the test answers it; cancelled by the layer, it takes none.
+class ScriptedPageSetup : public PageSetupPresenter, public FakeDialog {
  public:
   void Queue(bool accepted, std::string setupString = {}) {
     answers_.push_back({accepted, std::move(setupString)});
@@ -117,11 +147,11 @@ class ScriptedPageSetup : public PageSetupPresenter {
   const std::vector<PageSetupRun>& Runs() const { return runs_; }
 
  private:
-  struct Answer {
+  struct QueuedAnswer {
     bool accepted;
     std::string setupString;
   };
-  std::deque<Answer> answers_;
+  std::deque<QueuedAnswer> answers_;
   std::vector<PageSetupRun> runs_;
 };
 

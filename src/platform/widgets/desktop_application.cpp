@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/widgets/desktop_services.h"
+#include "platform/widgets/end_requests.h"
 #include "platform/widgets/runtime.h"
 
 namespace platform {
@@ -33,6 +34,8 @@ std::jthread StartFontWarmUp() {
 }  // namespace
 
 int RunDesktopApplication(int argc, char** argv, const std::function<void()>& startup) {
+  // First thing: a termination signal from now on waits in a pipe for the event loop.
+  EndSignals endSignals;
   std::jthread warmUp = StartFontWarmUp();  // joined on an early way out too
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -17,6 +18,7 @@
 
 #include "platform/core/folder_item.h"
 #include "platform/core/translator_catalog.h"
+#include "platform/widgets/end_requests.h"
 
 namespace platform {
 namespace {
@@ -87,6 +89,7 @@ QString WithLineBreaks(const std::string& text) {
 void ShowMessageBox(QMessageBox::Icon icon, const QString& text) {
   QMessageBox box(icon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok);
   box.setTextFormat(Qt::PlainText);
+  const ModalDialog up([&box] { box.button(QMessageBox::Ok)->click(); });
   box.exec();
 }
 
@@ -114,6 +117,7 @@ class DesktopPageSetup : public PageSetupPresenter {
     QPrinter printer;
     printer.setPageLayout(PageLayoutFromSetupString(setupString, printer.pageLayout()));
     QPageSetupDialog dialog(&printer, nullptr);
+    const ModalDialog up([&dialog] { dialog.reject(); });
     if (dialog.exec() != QDialog::Accepted) return false;
     setupString = SetupStringFromPageLayout(printer.pageLayout());
     return true;

@@ -6,7 +6,10 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QSocketNotifier>
+#include <QTimer>
+#include <algorithm>
 #include <cerrno>
+#include <utility>
 
 #include "platform/core/exceptions.h"
 #include "platform/widgets/runtime.h"
@@ -14,9 +17,10 @@
 namespace platform {
 namespace {
 
-// The write end of the pipe of the run that takes end requests. A signal handler can reach nothing but
-// process-wide state, so this one value lives outside the run.
+// A signal handler can reach nothing but process-wide state: the write end of the pipe, and which
+// EndSignals owns it.
 volatile std::sig_atomic_t gEndRequestPipe = -1;
+EndSignals* gInstalled = nullptr;
 
 constexpr std::array<int, 3> kEndSignals = {SIGTERM, SIGINT, SIGHUP};
 
@@ -33,20 +37,53 @@ void OnEndSignal(int signal) {
 
 }  // namespace
 
-EndRequests::EndRequests(Runtime& runtime) : runtime_(runtime) {
-  if (gEndRequestPipe >= 0) throw RuntimeException("Another run already takes the end requests.");
+// ---------------------------------------------------------------------------------------------
+// EndSignals
+
+EndSignals::EndSignals() {
+  if (gInstalled != nullptr) throw RuntimeException("The end signals are already caught.");
+  gInstalled = this;
   if (::pipe2(pipe_.data(), O_NONBLOCK | O_CLOEXEC) != 0) {
     pipe_ = {-1, -1};
-    return;  // no pipe: the signals keep their default effect
+    return;
   }
-  notifier_ = std::make_unique<QSocketNotifier>(pipe_[0], QSocketNotifier::Read);
-  QObject::connect(notifier_.get(), &QSocketNotifier::activated, this, [this] { TakeSignals(); });
   gEndRequestPipe = pipe_[1];
   struct sigaction action {};
   action.sa_handler = OnEndSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
   for (std::size_t i = 0; i < kEndSignals.size(); ++i) sigaction(kEndSignals[i], &action, &previous_[i]);
+}
+
+EndSignals::~EndSignals() {
+  gInstalled = nullptr;
+  if (pipe_[0] < 0) return;
+  for (std::size_t i = 0; i < kEndSignals.size(); ++i) sigaction(kEndSignals[i], &previous_[i], nullptr);
+  gEndRequestPipe = -1;
+  ::close(pipe_[0]);
+  ::close(pipe_[1]);
+}
+
+EndSignals* EndSignals::Installed() {
+  return gInstalled;
+}
+
+// ---------------------------------------------------------------------------------------------
+// EndRequests
+
+EndRequests::EndRequests(Runtime& runtime) : runtime_(runtime) {
+  signals_ = EndSignals::Installed();
+  if (signals_ == nullptr) {
+    ownSignals_ = std::make_unique<EndSignals>();
+    signals_ = ownSignals_.get();
+  }
+  if (signals_->taken_) throw RuntimeException("Another run already takes the end requests.");
+  signals_->taken_ = true;
+  if (signals_->pipe_[0] >= 0) {
+    // A request already in the pipe wakes the event loop as soon as it runs.
+    notifier_ = std::make_unique<QSocketNotifier>(signals_->pipe_[0], QSocketNotifier::Read);
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, this, [this] { TakeSignals(); });
+  }
   // When the session manager ends the session, Qt sends the application its Quit event, filtered
   // below. Its earlier request to keep the data (commitDataRequest) is not taken as an end: it also
   // comes for a save in the middle of a session, and before a logout that the user may still cancel.
@@ -54,14 +91,12 @@ EndRequests::EndRequests(Runtime& runtime) : runtime_(runtime) {
 }
 
 EndRequests::~EndRequests() {
-  if (pipe_[0] < 0) return;
-  for (std::size_t i = 0; i < kEndSignals.size(); ++i) sigaction(kEndSignals[i], &previous_[i], nullptr);
-  gEndRequestPipe = -1;
   notifier_.reset();
-  ::close(pipe_[0]);
-  ::close(pipe_[1]);
+  signals_->taken_ = false;
 }
 
+// Taken here rather than by Qt, whose own handling would close the windows in its order, inside any
+// running handler, and leave every event loop.
 bool EndRequests::eventFilter(QObject* watched, QEvent* event) {
   if (watched != QCoreApplication::instance() || event->type() != QEvent::Quit) return false;
   Quit();
@@ -70,14 +105,15 @@ bool EndRequests::eventFilter(QObject* watched, QEvent* event) {
 
 void EndRequests::TakeSignals() {
   char bytes[64];
-  while (::read(pipe_[0], bytes, sizeof bytes) > 0) {
+  while (::read(signals_->pipe_[0], bytes, sizeof bytes) > 0) {
   }
   Quit();
 }
 
-// The normal Quit, through the dispatcher; inside a running handler (a message box's loop) it waits
-// until that handler has returned.
+// The normal Quit, through the dispatcher. Inside a running handler it waits until that handler has
+// returned, which the handler can do once the dialogs it waits in are cancelled.
 void EndRequests::Quit() {
+  runtime_.CancelDialogs();
   Runtime* runtime = &runtime_;
   const auto quit = [runtime] { runtime->Quit(0); };
   Dispatcher& dispatcher = runtime_.GetDispatcher();
@@ -86,6 +122,30 @@ void EndRequests::Quit() {
   } else {
     dispatcher.Post(quit);
   }
+}
+
+// ---------------------------------------------------------------------------------------------
+// ModalDialog
+
+ModalDialog::ModalDialog(std::function<void()> cancel)
+    : runtime_(Runtime::Exists() ? &Runtime::Current() : nullptr), cancel_(std::move(cancel)) {
+  if (runtime_ == nullptr) return;
+  runtime_->dialogs_.push_back(this);
+  if (runtime_->cancelDialogs_) CancelOnceUp();
+}
+
+ModalDialog::~ModalDialog() {
+  if (runtime_ == nullptr) return;
+  std::erase(runtime_->dialogs_, this);
+}
+
+// A timer, not a posted call: timers fire only in a running event loop, which is the dialog's own by then.
+void ModalDialog::CancelOnceUp() {
+  if (cancelOnceUp_) return;
+  cancelOnceUp_ = std::make_unique<QTimer>();
+  cancelOnceUp_->setSingleShot(true);
+  QObject::connect(cancelOnceUp_.get(), &QTimer::timeout, [this] { Cancel(); });
+  cancelOnceUp_->start(0);
 }
 
 }  // namespace platform

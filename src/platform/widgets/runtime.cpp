@@ -105,6 +105,12 @@ void Runtime::QuitOnEndRequests() {
   if (!endRequests_) endRequests_ = std::make_unique<EndRequests>(*this);
 }
 
+void Runtime::CancelDialogs() {
+  cancelDialogs_ = true;
+  const std::vector<ModalDialog*> up = dialogs_;
+  for (auto it = up.rbegin(); it != up.rend(); ++it) (*it)->Cancel();
+}
+
 void Runtime::MarkFailed() {
   if (exitStatus_ == 0) exitStatus_ = 1;
 }

@@ -14,6 +14,7 @@ namespace platform {
 
 class Application;
 class EndRequests;
+class ModalDialog;
 class Window;
 
 // One run of the program: its context (services and program-wide objects), the dispatcher, the
@@ -56,10 +57,16 @@ class Runtime {
   int RunEventLoop();
 
   // From now on SIGTERM, SIGINT and SIGHUP, and the end of the desktop session (the Quit event that Qt
-  // sends the application when the session manager ends it), run the normal Quit with status 0 from the
-  // event loop, once no handler is running. The signal handler only writes a byte to a pipe that the
-  // event loop watches. Undone when the run is torn down; one run at a time.
+  // sends the application when the session manager ends it), cancel the modal dialogs that are up and
+  // run the normal Quit with status 0 from the event loop, once no handler is running. The signal
+  // handler only writes a byte to a pipe that the event loop watches; the process entry installs it
+  // first thing, so that a signal sent before this waits for it. Undone when the run is torn down; one
+  // run at a time.
   void QuitOnEndRequests();
+
+  // Cancels the modal dialogs that are up, the newest first, and from now on each one as soon as it is
+  // up (see ModalDialog).
+  void CancelDialogs();
 
   // Marks the run as failed: the exit status becomes 1 even when quitting had already begun.
   void MarkFailed();
@@ -69,11 +76,15 @@ class Runtime {
   void ReleaseWindow(Window& window);  // out of the open windows, destroyed once no handler runs
 
  private:
+  friend class ModalDialog;  // registers itself in dialogs_
+
   std::unique_ptr<ProgramContext> context_;
   Dispatcher dispatcher_;
   std::unique_ptr<Application> application_;
   std::vector<std::unique_ptr<Window>> windows_;
   std::unique_ptr<EndRequests> endRequests_;
+  std::vector<ModalDialog*> dialogs_;  // up now, oldest first
+  bool cancelDialogs_ = false;
   QEventLoop* loop_ = nullptr;
   bool quitting_ = false;
   bool ended_ = false;
