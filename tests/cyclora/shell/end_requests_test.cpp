@@ -211,7 +211,7 @@ struct ChildRun {
 
 // A run of the built program, headless, in a temporary folder of its own.
 struct ChildOutcome {
-  std::optional<int> status;      // none: it had not ended after kEndBound
+  std::optional<int> status;      // none: it had not ended within kEndBoundMilliseconds
   double millisecondsToExit = 0;  // from the signal
   bool platformStartedAtSignal = false;
   bool up = false;  // it got to where the signal was to be sent
@@ -277,9 +277,13 @@ ChildOutcome RunChild(const ChildRun& c, const QTemporaryDir& root) {
   if (c.when == SendWhen::SettingsRead) {
     outcome.up = AwaitEvent(watch, BPrefs::kFileName, IN_CLOSE_NOWRITE, 30000);
   } else {
+    const auto running = [child] {  // without reaping it, so that its id stays ours
+      siginfo_t info{};
+      return waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+             info.si_pid == 0;
+    };
     QDeadlineTimer deadline(30000);
-    while (!(outcome.up = CatchesSigterm(child)) && !deadline.hasExpired() &&
-           waitpid(child, nullptr, WNOHANG) == 0) {
+    while (!(outcome.up = CatchesSigterm(child)) && !deadline.hasExpired() && running()) {
     }
     outcome.platformStartedAtSignal = PlatformStarted(child);
   }
@@ -310,9 +314,9 @@ TEST(EndRequests, TheRealProgramEndsBySignalsWithItsSettingsWritten) {
     SCOPED_TRACE(c.name);
     ChildOutcome outcome;
     std::optional<QTemporaryDir> root;
-    // A signal caught before the platform starts shows that the handler comes first. The watcher may be
-    // slower to look than the child is to start it on a loaded machine: it gets three tries.
-    for (int attempt = 0; attempt < (c.when == SendWhen::SignalsCaught ? 3 : 1); ++attempt) {
+    // A signal caught before the platform starts shows that the handler comes first. On a loaded machine
+    // the watcher may look only after the child has started it (one launch in ten): it gets five tries.
+    for (int attempt = 0; attempt < (c.when == SendWhen::SignalsCaught ? 5 : 1); ++attempt) {
       root.emplace();  // owner-only
       ASSERT_TRUE(root->isValid());
       outcome = RunChild(c, *root);
