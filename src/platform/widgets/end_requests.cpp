@@ -7,7 +7,6 @@
 #include <QEvent>
 #include <QSocketNotifier>
 #include <QTimer>
-#include <algorithm>
 #include <cerrno>
 #include <utility>
 
@@ -131,21 +130,17 @@ ModalDialog::ModalDialog(std::function<void()> cancel)
     : runtime_(Runtime::Exists() ? &Runtime::Current() : nullptr), cancel_(std::move(cancel)) {
   if (runtime_ == nullptr) return;
   runtime_->dialogs_.push_back(this);
-  if (runtime_->cancelDialogs_) CancelOnceUp();
+  if (!runtime_->cancelDialogs_) return;
+  // A timer, not a posted call: timers fire only in a running event loop, which is the dialog's own by then.
+  cancelOnceUp_ = std::make_unique<QTimer>();
+  cancelOnceUp_->setSingleShot(true);
+  QObject::connect(cancelOnceUp_.get(), &QTimer::timeout, [this] { Cancel(); });
+  cancelOnceUp_->start(0);
 }
 
 ModalDialog::~ModalDialog() {
   if (runtime_ == nullptr) return;
   std::erase(runtime_->dialogs_, this);
-}
-
-// A timer, not a posted call: timers fire only in a running event loop, which is the dialog's own by then.
-void ModalDialog::CancelOnceUp() {
-  if (cancelOnceUp_) return;
-  cancelOnceUp_ = std::make_unique<QTimer>();
-  cancelOnceUp_->setSingleShot(true);
-  QObject::connect(cancelOnceUp_.get(), &QTimer::timeout, [this] { Cancel(); });
-  cancelOnceUp_->start(0);
 }
 
 }  // namespace platform

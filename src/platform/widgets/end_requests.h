@@ -74,7 +74,6 @@ class ModalDialog {
  private:
   friend class Runtime;
   void Cancel() { cancel_(); }
-  void CancelOnceUp();
 
   Runtime* runtime_;
   std::function<void()> cancel_;
