@@ -149,7 +149,7 @@ TEST(EndRequests, CloseTheMessageThatTheSettingsCouldNotBeSaved) {
     EXPECT_EQ(run.GetRuntime().ExitStatus(), 0);
     EXPECT_FALSE(run.Messages().IsUp());
     ASSERT_EQ(run.Messages().Messages().size(), 1u);
-    EXPECT_NE(run.Messages().Messages()[0].find("The previous settings file is kept."), std::string::npos);
+    EXPECT_TRUE(run.Messages().Messages()[0].starts_with("Your settings could not be saved to"));
   }
 }
 
