@@ -216,8 +216,8 @@ TEST(Line, LinesOfZeroWidthOrHeightAreDrawnAlongTheirPoints) {
                                 .x2 = 223,
                                 .y2 = 92,
                                 .lineColor = Color::FromRgb(0xA9A9A9)});
-  EXPECT_EQ(vertical.Width(), 0) << "the widget is wider, the control is not";
-  EXPECT_GT(vertical.Widget()->width(), 0);
+  EXPECT_EQ(vertical.Width(), 0) << "the view is wider, the control is not";
+  EXPECT_EQ(r.ui.ControlUnder(r.window, QPoint(66, 100)), &vertical) << "the pointer reaches it";
   QImage image = r.ui.ContentSnapshot(r.window);
   EXPECT_EQ(image.pixelColor(66, 57), Rgb(0x818181));
   EXPECT_EQ(image.pixelColor(66, 157), Rgb(0x818181));

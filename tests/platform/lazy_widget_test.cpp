@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QWidget>
+#include <functional>
+#include <vector>
 
 #include "controls_support.h"
+#include "platform/widgets/group_box.h"
 #include "platform/widgets/lists.h"
 #include "platform/widgets/text_field.h"
 
@@ -58,6 +61,39 @@ TEST(LazyWidget, APopupGetsItsWidgetWhenItCanFirstBeSeenInItsCreationPlace) {
   EXPECT_EQ(combo->currentIndex(), 1);
   EXPECT_EQ(combo->font().pixelSize(), 20);
   EXPECT_EQ(below.ListIndex(), -1);
+}
+
+// What a popup, a list or a group box is told before its widget exists shows on the widget made later.
+TEST(LazyWidget, WhatWasSetBeforeTheWidgetWasMadeShowsOnIt) {
+  const ControlDesign place{.left = 10, .top = 10, .width = 80, .height = 40};
+  struct Case {
+    const char* what;
+    std::function<Control&(ControlsRun&)> make;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"popup", [&](ControlsRun& r) -> Control& { return r.Place<PopupMenu>("popup", PopupMenuDesign{place}); }},
+           {"list", [&](ControlsRun& r) -> Control& { return r.Place<ListBox>("list", ListBoxDesign{place}); }},
+           {"group box",
+            [&](ControlsRun& r) -> Control& {
+              return r.Place<GroupBox>("box", GroupBoxDesign{.control = place, .caption = "Days"});
+            }},
+       }) {
+    ControlsRun r;
+    r.window.SetVisible(false);
+    Control& control = c.make(r);
+    control.SetEnabled(false);
+    control.SetHelpTag("Tip");
+    control.SetMouseCursor(MouseCursor::FingerPointer);
+    ASSERT_EQ(control.Widget(), nullptr) << c.what << ": the window is hidden";
+
+    r.window.SetVisible(true);
+    r.ui.Drain();
+    ASSERT_NE(control.Widget(), nullptr) << c.what;
+    EXPECT_FALSE(control.Widget()->isEnabled()) << c.what << " shows disabled";
+    EXPECT_EQ(control.Widget()->toolTip(), QStringLiteral("Tip")) << c.what;
+    r.ui.Hover(control);
+    EXPECT_EQ(r.ui.PointerCursor(), Qt::PointingHandCursor) << c.what;
+  }
 }
 
 }  // namespace

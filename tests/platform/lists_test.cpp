@@ -78,8 +78,8 @@ TEST(PopupMenu, RowsReadBackAndAnIndexOutsideRaises) {
 
 TEST(ListBox, RowsAndCellsWithTheirBounds) {
   ControlsRun r;
-  auto& list = r.Place<ListBox>("ListBox1",
-                                ListBoxDesign{.control = {.left = 99, .top = 349, .width = 92, .height = 43},
+  auto& list = r.Place<ListBox>("ListBox1",  // inside the window, so that its rows are seen
+                                ListBoxDesign{.control = {.left = 99, .top = 149, .width = 92, .height = 43},
                                               .columnCount = 5,
                                               .initialValue = ""});
   EXPECT_EQ(list.ColumnCount(), 5);

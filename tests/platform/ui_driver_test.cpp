@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "controls_support.h"
 #include "platform/core/exceptions.h"
 #include "platform/testing/screen_check.h"
 #include "platform/widgets/buttons.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/static_text.h"
 #include "platform/widgets/text_field.h"
 #include "platform/widgets/timer.h"
 #include "widgets_support.h"
@@ -137,6 +141,64 @@ TEST(UiDriver, ScreenShowsWhatWasLastPaintedUntilTheRepaint) {
   EXPECT_EQ(testing::ScreenDiffers(r.ui), "");
   EXPECT_EQ(r.ui.Screen(r.window).pixelColor(at), QColor(Qt::red));
   EXPECT_EQ(expiries, 0);
+}
+
+// A label half under a later one, a field beside them and a picture out of the window: the pointer
+// reaches only what lies on top at its point, whatever the test names.
+TEST(UiDriver, RefusesAPointerWhosePointReachesAnotherControl) {
+  ControlsRun r;
+  auto label = [&](const std::string& name, int left) -> StaticText& {
+    return r.Place<StaticText>(name, StaticTextDesign{.control = {.left = left, .top = 10, .width = 40, .height = 20},
+                                                      .text = name});
+  };
+  StaticText& lower = label("lower", 10);
+  StaticText& upper = label("upper", 40);  // over lower's right quarter
+  auto& field =
+      r.Place<TextField>("field", TextFieldDesign{.control = {.left = 100, .top = 10, .width = 60, .height = 20}});
+  auto& away = r.Place<Canvas>("away", CanvasDesign{.control = {.left = 400, .top = 10, .width = 20, .height = 20}});
+  std::vector<std::string> events;
+  for (StaticText* t : {&lower, &upper}) {
+    t->OnMouseDown([&events](StaticText& me, int, int) {
+      events.push_back("Down " + me.Name());
+      return true;
+    });
+    t->OnMouseEnter([&events](StaticText& me) { events.push_back("Enter " + me.Name()); });
+  }
+  const QPoint covered(35, 5);  // of lower: under upper
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    std::string refusal;
+  };
+  const std::string underUpper = "No user could reach the control lower at 45, 15: the control upper lies there.";
+  for (const Case& c : std::vector<Case>{
+           {"click", [&] { r.ui.Click(lower, covered); }, underUpper},
+           {"press", [&] { r.ui.Press(lower, covered); }, underUpper},
+           {"hover", [&] { r.ui.MoveTo(lower, covered); }, underUpper},
+           {"a point beside the field", [&] { r.ui.Click(field, QPoint(70, 5)); },
+            "No user could reach the control field at 170, 15: no control lies there."},
+           {"out of the window", [&] { r.ui.Hover(away); },
+            "No user could reach the control away at 410, 20: no control lies there."},
+           {"a drag of what the press did not reach",
+            [&] {
+              r.ui.Press(upper, QPoint(5, 5));
+              r.ui.DragTo(lower, QPoint(5, 5));
+            },
+            "The press was made on another control than lower."},
+       }) {
+    std::string refusal;
+    try {
+      c.act();
+    } catch (const RuntimeException& refused) {
+      refusal = refused.Message();
+    }
+    EXPECT_EQ(refusal, c.refusal) << c.what;
+  }
+  r.ui.Release(upper, QPoint(5, 5));
+  EXPECT_EQ(events, std::vector<std::string>{"Down upper"}) << "only the press on upper reached a control";
+  r.ui.Hover(lower);  // its middle lies beside upper
+  r.ui.Click(upper, QPoint(5, 5));
+  EXPECT_EQ(events, (std::vector<std::string>{"Down upper", "Enter lower", "Down upper"}));
 }
 
 }  // namespace

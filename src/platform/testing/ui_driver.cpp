@@ -1,6 +1,5 @@
 #include "platform/testing/ui_driver.h"
 
-#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -13,6 +12,7 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <vector>
 
 #include "platform/widgets/control.h"
@@ -22,18 +22,6 @@
 
 namespace platform::testing {
 namespace {
-
-QWidget& WidgetOf(const Control& control) {
-  QWidget* widget = control.Widget();
-  if (widget == nullptr) throw NilObjectException("The control " + control.Name() + " has no widget.");
-  return *widget;
-}
-
-// From the control's coordinates to its widget's (the widget may be larger, as a line's).
-QPoint ToWidget(const Control& control, QPoint at) {
-  QWidget& widget = WidgetOf(control);
-  return at + QPoint(control.Left() - widget.x(), control.Top() - widget.y());
-}
 
 QPoint Centre(const Control& control) {
   return QPoint(control.Width() / 2, control.Height() / 2);
@@ -76,44 +64,81 @@ void RefuseWhenBlocked(const QWidget* widget, const std::string& what) {
   }
 }
 
-// What a pointer event meant for a control drawn by a painting layer would reach.
-enum class Reach { Press, Held, Move, Enter, Leave };
+std::string Named(const Control& control) {
+  return control.Index() == kNotInArray ? control.Name()
+                                        : control.Name() + "(" + std::to_string(control.Index()) + ")";
+}
 
-// The layer that would deliver the event to this very control at that point (in the control's
-// coordinates), as a user's pointer there would; null when it would reach another control (one
-// lying above it there, the one holding the press) or none (the control is hidden), and the control
-// then needs a widget of its own to be driven as before.
-PaintingLayer* LayerFor(const Control& control, QPoint at, Reach reach) {
-  PaintingLayer* layer = control.Layer();
-  if (layer == nullptr) return nullptr;
-  layer->FlushMask();
-  const bool here = layer->MemberAt(at + QPoint(control.Left(), control.Top())) == &control;
-  bool reaches = false;
-  switch (reach) {
-    case Reach::Press:
-      reaches = here;
-      break;
-    case Reach::Held:
-      reaches = layer->Pressed() == &control || (layer->Pressed() == nullptr && here);
-      break;
-    case Reach::Move:
-      reaches = here && layer->Hovered() == &control;
-      break;
-    case Reach::Enter:
-      reaches = here && (layer->Hovered() == nullptr || layer->Hovered() == &control);
-      break;
-    case Reach::Leave:
-      reaches = layer->Hovered() == &control;
-      break;
+// What a pointer at a point of the window's content area reaches: the widget there as Qt finds it
+// (childAt respects masks), and the control that widget shows there: a layer's topmost member, or
+// the control whose widget it is or lies in. Outside the content area nothing.
+struct Reached {
+  QWidget* widget = nullptr;
+  Control* control = nullptr;
+};
+
+Reached ReachAt(Window& window, QPoint at) {
+  QWidget* surface = window.ContentWidget();
+  if (!surface->rect().contains(at)) return {};
+  QWidget* widget = surface->childAt(at);
+  if (widget == nullptr) return {surface, nullptr};
+  QWidget* view = widget;
+  while (view->parentWidget() != surface) view = view->parentWidget();
+  if (auto* layer = dynamic_cast<PaintingLayer*>(view)) return {widget, layer->MemberAt(at)};
+  for (int i = 0; i < window.ControlCount(); ++i) {
+    if (window.ControlAt(i).Widget() == view) return {widget, &window.ControlAt(i)};
   }
-  return reaches ? layer : nullptr;
+  return {widget, nullptr};
+}
+
+// The widgets from `widget` up to the surface, innermost first, the surface included.
+std::vector<QWidget*> Chain(QWidget* widget, const QWidget* surface) {
+  std::vector<QWidget*> chain;
+  for (QWidget* w = widget; w != nullptr; w = w == surface ? nullptr : w->parentWidget()) chain.push_back(w);
+  return chain;
+}
+
+bool Holds(const std::vector<QWidget*>& widgets, const QWidget* widget) {
+  return std::find(widgets.begin(), widgets.end(), widget) != widgets.end();
+}
+
+// A point of the control (in its coordinates) in a widget of its window.
+QPoint InWidget(const QWidget& widget, const Control& control, QPoint at) {
+  return widget.mapFrom(control.GetWindow().ContentWidget(), at + QPoint(control.Left(), control.Top()));
 }
 
 }  // namespace
 
-// By the control's window, so that a control drawn by a painting layer needs no widget of its own for it.
+// By the control's window, so that a control drawn by a painting layer needs no widget for it.
 void UiDriver::RefuseBlocked(const Control& control) {
   RefuseWhenBlocked(control.GetWindow().FrameWidget(), "the control " + control.Name());
+}
+
+QWidget& UiDriver::Reach(Control& control, QPoint at) {
+  RefuseBlocked(control);
+  Drain();  // a user acts once the event loop has run: the layers' masks are up to date
+  const QPoint point = at + QPoint(control.Left(), control.Top());
+  const Reached reached = ReachAt(control.GetWindow(), point);
+  if (reached.control != &control) {
+    throw RuntimeException("No user could reach the control " + Named(control) + " at " +
+                           std::to_string(point.x()) + ", " + std::to_string(point.y()) + ": " +
+                           (reached.control != nullptr ? "the control " + Named(*reached.control) + " lies there"
+                                                       : "no control lies there") +
+                           ".");
+  }
+  return *reached.widget;
+}
+
+Control* UiDriver::ControlUnder(Window& window, QPoint at) {
+  Drain();
+  return ReachAt(window, at).control;
+}
+
+Qt::CursorShape UiDriver::PointerCursor() {
+  Drain();
+  if (surface_ == nullptr) return Qt::ArrowCursor;
+  QWidget* under = surface_->childAt(restsAt_);
+  return (under != nullptr ? under : surface_.data())->cursor().shape();
 }
 
 void UiDriver::Click(Control& control) {
@@ -130,8 +155,11 @@ void UiDriver::Press(Control& control) {
 }
 
 void UiDriver::Press(Control& control, QPoint at) {
+  QWidget& widget = Reach(control, at);
+  pressed_ = &widget;
+  pressedControl_ = &control;
   buttonDown_ = true;
-  SendMouse(control, QEvent::MouseButtonPress, at);
+  SendMouse(widget, QEvent::MouseButtonPress, InWidget(widget, control, at));
 }
 
 void UiDriver::Release(Control& control) {
@@ -139,63 +167,88 @@ void UiDriver::Release(Control& control) {
 }
 
 void UiDriver::Release(Control& control, QPoint at) {
-  buttonDown_ = false;
-  SendMouse(control, QEvent::MouseButtonRelease, at);
+  SendButton(control, QEvent::MouseButtonRelease, at);
+  pressed_ = nullptr;
+  pressedControl_ = nullptr;
 }
 
 void UiDriver::DragTo(Control& control, QPoint at) {
-  SendMouse(control, QEvent::MouseMove, at);
+  if (!buttonDown_) {
+    MoveTo(control, at);
+    return;
+  }
+  SendButton(control, QEvent::MouseMove, at);
+}
+
+// A release, or a move with the button held: to what took the press, wherever the point lies.
+void UiDriver::SendButton(Control& control, int type, QPoint at) {
+  RefuseBlocked(control);
+  Drain();
+  QWidget* target = pressed_.data();
+  if (target != nullptr && pressedControl_ != &control) {
+    throw RuntimeException("The press was made on another control than " + Named(control) + ".");
+  }
+  if (target == nullptr) target = &Reach(control, at);
+  buttonDown_ = type == QEvent::MouseMove;
+  SendMouse(*target, type, InWidget(*target, control, at));
+}
+
+void UiDriver::SendMouse(QWidget& widget, int type, QPoint local) {
+  const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+  const Qt::MouseButtons buttons = buttonDown_ ? Qt::LeftButton : Qt::NoButton;
+  QMouseEvent event(static_cast<QEvent::Type>(type), QPointF(local), QPointF(widget.mapTo(widget.window(), local)),
+                    QPointF(widget.mapToGlobal(local)), button, buttons, Qt::NoModifier);
+  QCoreApplication::sendEvent(&widget, &event);
+  Drain();
 }
 
 void UiDriver::MoveTo(Control& control, QPoint at) {
+  QWidget& widget = Reach(control, at);
   buttonDown_ = false;
-  SendMouse(control, QEvent::MouseMove, at);
-}
-
-void UiDriver::SendMouse(Control& control, int type, QPoint at) {
-  RefuseBlocked(control);
-  const Reach reach = type == QEvent::MouseButtonPress ? Reach::Press
-                      : type == QEvent::MouseMove && !buttonDown_ ? Reach::Move
-                                                                  : Reach::Held;
-  if (PaintingLayer* layer = LayerFor(control, at, reach)) {
-    SendMouseTo(*layer, type, at + QPoint(control.Left(), control.Top()));  // the layer covers the surface
-    return;
+  QWidget* surface = control.GetWindow().ContentWidget();
+  const QPoint point = at + QPoint(control.Left(), control.Top());
+  if (surface_ != surface) LeaveWindow();
+  if (under_ != &widget) {
+    const std::vector<QWidget*> from = Chain(under_.data(), surface);
+    const std::vector<QWidget*> to = Chain(&widget, surface);
+    for (QWidget* w : from) {
+      if (Holds(to, w)) continue;
+      QEvent leave(QEvent::Leave);
+      QCoreApplication::sendEvent(w, &leave);
+    }
+    for (auto it = to.rbegin(); it != to.rend(); ++it) {
+      if (Holds(from, *it)) continue;
+      const QPoint local = (*it)->mapFrom(surface, point);
+      QEnterEvent enter(QPointF(local), QPointF((*it)->mapTo((*it)->window(), local)),
+                        QPointF((*it)->mapToGlobal(local)));
+      QCoreApplication::sendEvent(*it, &enter);
+    }
+  } else if (point != restsAt_) {
+    SendMouse(widget, QEvent::MouseMove, widget.mapFrom(surface, point));
   }
-  SendMouseTo(WidgetOf(control), type, ToWidget(control, at));
-}
-
-void UiDriver::SendMouseTo(QWidget& view, int type, QPoint local) {
-  QWidget* target = &view;
-  if (auto* area = qobject_cast<QAbstractScrollArea*>(target)) {  // its viewport takes the presses
-    local = area->viewport()->mapFrom(area, local);
-    target = area->viewport();
-  }
-  QWidget& widget = *target;
-  Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-  Qt::MouseButtons buttons = buttonDown_ ? Qt::LeftButton : Qt::NoButton;
-  QMouseEvent event(static_cast<QEvent::Type>(type), QPointF(local),
-                    QPointF(widget.mapTo(widget.window(), local)), QPointF(widget.mapToGlobal(local)), button,
-                    buttons, Qt::NoModifier);
-  QCoreApplication::sendEvent(&widget, &event);
+  surface_ = surface;
+  under_ = &widget;
+  restsAt_ = point;
   Drain();
 }
 
 void UiDriver::Hover(Control& control) {
-  PaintingLayer* layer = LayerFor(control, Centre(control), Reach::Enter);
-  QWidget& widget = layer != nullptr ? *layer : WidgetOf(control);
-  QPoint local = layer != nullptr ? Centre(control) + QPoint(control.Left(), control.Top())
-                                  : ToWidget(control, Centre(control));
-  QEnterEvent event(QPointF(local), QPointF(widget.mapTo(widget.window(), local)),
-                    QPointF(widget.mapToGlobal(local)));
-  QCoreApplication::sendEvent(&widget, &event);
-  Drain();
+  MoveTo(control, Centre(control));
 }
 
 void UiDriver::Unhover(Control& control) {
-  QEvent event(QEvent::Leave);
-  PaintingLayer* layer = LayerFor(control, Centre(control), Reach::Leave);
-  QCoreApplication::sendEvent(layer != nullptr ? static_cast<QWidget*>(layer) : &WidgetOf(control), &event);
+  if (surface_ == control.GetWindow().ContentWidget()) LeaveWindow();
   Drain();
+}
+
+void UiDriver::LeaveWindow() {
+  if (surface_ == nullptr) under_ = nullptr;
+  for (QWidget* w : Chain(under_.data(), surface_.data())) {
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(w, &leave);
+  }
+  surface_ = nullptr;
+  under_ = nullptr;
 }
 
 void UiDriver::PressKey(Window& window, const std::string& keys) {

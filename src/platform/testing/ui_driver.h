@@ -2,10 +2,10 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QPointer>
+#include <QWidget>
 #include <optional>
 #include <string>
-
-class QWidget;
 
 namespace platform {
 class Control;
@@ -22,8 +22,16 @@ namespace platform::testing {
 // mapping is tested together with the program. Every action ends with Drain (the dispatcher's queue,
 // Qt's posted events and deferred deletions). Points are in the control's own coordinates.
 //
-// A click, a key or typing that no user could make, because a modal window blocks the window it is
-// meant for, is refused with a RuntimeException that names both windows.
+// The pointer reaches what a user's would: what lies under its point on the window's content surface
+// once the event loop has run, as Qt finds it (the widget there, masks respected, and on a painting
+// layer the layer's topmost member there). A click, press, hover or drag whose point reaches another
+// control than the one named is refused with a RuntimeException that names both; so is a click, a key
+// or typing that no user could make because a modal window blocks the window it is meant for (the
+// exception names both windows). The moves and the release after a press go to what took the press.
+//
+// The pointer rests where Hover and MoveTo put it: coming over a widget it sends the widget Enter (and
+// Leave to what it leaves), moving over the same widget a move; Unhover takes it out of the window. A
+// press or a release is made at its own point and leaves the resting pointer where it is.
 class UiDriver {
  public:
   // Mouse press and release at the control's centre or at a point of it.
@@ -33,11 +41,12 @@ class UiDriver {
   void Press(Control& control, QPoint at);
   void Release(Control& control);
   void Release(Control& control, QPoint at);
-  // A move with the button held (after Press); `at` may lie outside the control.
+  // A move with the button held (after Press on the control); `at` may lie outside it.
   void DragTo(Control& control, QPoint at);
-  // A move without a button, over the control.
+  // The pointer comes to rest over the control, at a point of it or at its centre.
   void MoveTo(Control& control, QPoint at);
   void Hover(Control& control);
+  // The pointer leaves the control's window.
   void Unhover(Control& control);
 
   // A click on the upper or the lower half of the arrows.
@@ -74,13 +83,27 @@ class UiDriver {
   // control that changed without asking for a repaint still shows its old look here.
   QImage Screen(Window& window);
 
+  // The control that a pointer at that point of the window's content area reaches, or null.
+  Control* ControlUnder(Window& window, QPoint at);
+  // The cursor shown where the pointer rests; the arrow while it rests over no window.
+  Qt::CursorShape PointerCursor();
+
   void Drain();
 
  private:
   // RuntimeException when a modal window keeps the user away from the control's window.
   static void RefuseBlocked(const Control& control);
-  void SendMouse(Control& control, int type, QPoint at);
-  void SendMouseTo(QWidget& view, int type, QPoint local);
+  // The widget under the point of the control (in its coordinates), after the refusals.
+  QWidget& Reach(Control& control, QPoint at);
+  void SendButton(Control& control, int type, QPoint at);
+  void SendMouse(QWidget& widget, int type, QPoint local);
+  void LeaveWindow();
+
+  QPointer<QWidget> surface_;  // of the window the pointer rests over
+  QPointer<QWidget> under_;    // the widget it rests over there
+  QPoint restsAt_;             // in that surface
+  QPointer<QWidget> pressed_;  // what took the press: it gets the moves and the release
+  const Control* pressedControl_ = nullptr;
   bool buttonDown_ = false;
 };
 

@@ -42,9 +42,9 @@ void UiDriver::ClickDown(UpDownArrows& arrows) {
   Click(arrows, QPoint(arrows.Width() / 2, arrows.Height() * 3 / 4));
 }
 
+// The popup's list opens under a click on it: a popup that no pointer reaches gives no choice.
 void UiDriver::ChooseRow(PopupMenu& popup, int row) {
-  RefuseBlocked(popup);
-  static_cast<QComboBox*>(popup.Widget())->setCurrentIndex(row);
+  static_cast<QComboBox&>(Reach(popup, QPoint(popup.Width() / 2, popup.Height() / 2))).setCurrentIndex(row);
   Drain();
 }
 

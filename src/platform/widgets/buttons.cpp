@@ -9,24 +9,44 @@
 
 namespace platform {
 
+ButtonBase::ButtonBase(QAbstractButton* button) {
+  AttachWidget(button);
+  FontChanged();
+}
+
+QAbstractButton& ButtonBase::Button() const {
+  return *static_cast<QAbstractButton*>(Widget());
+}
+
 void ButtonBase::SetCaption(const std::string& caption) {
   caption_ = caption;
-  if (auto* button = dynamic_cast<QAbstractButton*>(Widget())) button->setText(text::CaptionText(caption));
+  Button().setText(text::CaptionText(caption));
 }
 
 void ButtonBase::FontChanged() {
-  Widget()->setFont(Font());
+  Button().setFont(Font());
+}
+
+void ButtonBase::RaiseAction() {
+  if (action_) action_();
 }
 
 // ---------------------------------------------------------------------------------------------
 // PushButton
 
-PushButton::PushButton() {
+namespace {
+
+QPushButton* NewPushButton() {
   auto* button = new QPushButton();
   button->setAutoDefault(false);
-  AttachWidget(button);
-  FontChanged();
-  QObject::connect(button, &QPushButton::clicked, button, [this] { Deliver([this] { HandleAction(); }); });
+  return button;
+}
+
+}  // namespace
+
+PushButton::PushButton() : ButtonBase(NewPushButton()) {
+  QObject::connect(&Button(), &QAbstractButton::clicked, &Button(),
+                   [this] { Deliver([this] { HandleAction(); }); });
 }
 
 void PushButton::ApplyDesign(const PushButtonDesign& d) {
@@ -37,24 +57,18 @@ void PushButton::ApplyDesign(const PushButtonDesign& d) {
 
 void PushButton::SetDefault(bool value) {
   default_ = value;
-  static_cast<QPushButton*>(Widget())->setDefault(value);
+  static_cast<QPushButton&>(Button()).setDefault(value);
 }
 
 void PushButton::Push() {
   HandleAction();
 }
 
-void PushButton::RaiseAction() {
-  if (action_) action_();
-}
-
 // ---------------------------------------------------------------------------------------------
 // CheckBox
 
-CheckBox::CheckBox() {
-  auto* box = new QCheckBox();
-  AttachWidget(box);
-  FontChanged();
+CheckBox::CheckBox() : ButtonBase(new QCheckBox()) {
+  auto* box = static_cast<QCheckBox*>(&Button());
   // A click has already changed the box; the layer follows it.
   QObject::connect(box, &QCheckBox::clicked, box, [this, box] {
     int state = box->checkState() == Qt::Checked ? 1 : box->checkState() == Qt::Unchecked ? 0 : 2;
@@ -70,7 +84,7 @@ void CheckBox::ApplyDesign(const CheckBoxDesign& d) {
 
 void CheckBox::SetState(int state) {
   if (state < 0 || state > 2) state = 0;
-  auto* box = static_cast<QCheckBox*>(Widget());
+  auto* box = static_cast<QCheckBox*>(&Button());
   {
     QSignalBlocker blocker(box);
     box->setTristate(state == 2);
@@ -79,10 +93,6 @@ void CheckBox::SetState(int state) {
   if (state == state_) return;
   state_ = state;
   HandleAction();
-}
-
-void CheckBox::RaiseAction() {
-  if (action_) action_();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -97,11 +107,9 @@ class RadioButton::View : public QRadioButton {
   void nextCheckState() override { setChecked(true); }
 };
 
-RadioButton::RadioButton() {
-  auto* radio = new View();
-  AttachWidget(radio);
-  FontChanged();
-  QObject::connect(radio, &QRadioButton::clicked, radio, [this] { Deliver([this] { SetValue(true); }); });
+RadioButton::RadioButton() : ButtonBase(new View()) {
+  QObject::connect(&Button(), &QAbstractButton::clicked, &Button(),
+                   [this] { Deliver([this] { SetValue(true); }); });
 }
 
 void RadioButton::ApplyDesign(const RadioButtonDesign& d) {
@@ -133,12 +141,8 @@ void RadioButton::SetValueIn(bool value, const Control* group) {
 
 void RadioButton::Store(bool value) {
   value_ = value;
-  QSignalBlocker blocker(Widget());
-  static_cast<QRadioButton*>(Widget())->setChecked(value);
-}
-
-void RadioButton::RaiseAction() {
-  if (action_) action_();
+  QSignalBlocker blocker(&Button());
+  Button().setChecked(value);
 }
 
 }  // namespace platform

@@ -7,6 +7,8 @@
 #include "platform/widgets/control.h"
 #include "platform/widgets/text_support.h"
 
+class QAbstractButton;
+
 namespace platform {
 
 struct PushButtonDesign {
@@ -37,24 +39,37 @@ struct RadioButtonDesign {
   std::optional<bool> value;
 };
 
-// The caption and font that every button class shows; '&' is shown as written.
+// The caption and font that every button class shows ('&' is shown as written), and its Action event,
+// whose class says when it is raised.
 class ButtonBase : public Control, public FontProperties {
  public:
   ~ButtonBase() override { DisconnectFromWidget(Widget()); }
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& caption);
 
+  template <class F>
+  void OnAction(F handler) {
+    action_ = Bind<F>(std::move(handler));
+  }
+
  protected:
-  ButtonBase() = default;
+  // Takes the button's widget, made without a parent, as its view.
+  explicit ButtonBase(QAbstractButton* button);
   void FontChanged() override;
   template <class D>
   void ApplyButtonDesign(const D& d) {
     if (d.caption) SetCaption(*d.caption);
     ApplyFontDesign(d);
   }
+  // Its widget, which every button has from its making.
+  QAbstractButton& Button() const;
+
+  virtual void HandleAction() { RaiseAction(); }
+  void RaiseAction();
 
  private:
   std::string caption_;
+  std::function<void()> action_;
 };
 
 // Push() raises Action as a click does, also while the button is disabled. Of the default buttons that
@@ -71,20 +86,12 @@ class PushButton : public ButtonBase {
 
   void Push();
 
-  template <class F>
-  void OnAction(F handler) {
-    action_ = Bind<F>(std::move(handler));
-  }
-
  protected:
-  virtual void HandleAction() { RaiseAction(); }
-  void RaiseAction();
   bool AnswersReturn() const override { return default_; }
   void AnswerReturn() override { Push(); }
 
  private:
   bool default_ = false, cancel_ = false;
-  std::function<void()> action_;
 };
 
 // Action is raised whenever the value changes, by a click or by SetValue; setting the value it already
@@ -99,18 +106,8 @@ class CheckBox : public ButtonBase {
   int State() const { return state_; }
   void SetState(int state);
 
-  template <class F>
-  void OnAction(F handler) {
-    action_ = Bind<F>(std::move(handler));
-  }
-
- protected:
-  virtual void HandleAction() { RaiseAction(); }
-  void RaiseAction();
-
  private:
   int state_ = 0;
-  std::function<void()> action_;
 };
 
 // The radio buttons with one design parent form a group. True clears the others of the group; False
@@ -124,22 +121,12 @@ class RadioButton : public ButtonBase {
   bool Value() const { return value_; }
   void SetValue(bool value);
 
-  template <class F>
-  void OnAction(F handler) {
-    action_ = Bind<F>(std::move(handler));
-  }
-
- protected:
-  virtual void HandleAction() { RaiseAction(); }
-  void RaiseAction();
-
  private:
   class View;
   void SetValueIn(bool value, const Control* group);
   void Store(bool value);
 
   bool value_ = false;
-  std::function<void()> action_;
 };
 
 }  // namespace platform

@@ -1,12 +1,11 @@
 #include "platform/widgets/canvas.h"
 
 #include <QPainter>
-#include <QWidget>
 
 namespace platform {
 
 Canvas::Canvas() {
-  UsePaintingLayer();  // a canvas that takes the focus gets a widget of its own
+  UsePaintingLayer();
 }
 
 Canvas::~Canvas() = default;
@@ -23,11 +22,6 @@ void Canvas::ApplyDesign(const CanvasDesign& d) {
 void Canvas::SetBackdrop(PicturePtr picture) {
   backdrop_ = std::move(picture);
   Repaint();
-}
-
-void Canvas::SetAcceptFocus(bool value) {
-  acceptFocus_ = value;
-  UpdateFocusPolicy();
 }
 
 platform::Graphics& Canvas::Graphics() {

@@ -32,9 +32,10 @@ class Canvas : public Control {
   // backdrop (dropped when the canvas changes size), and the canvas is repainted.
   platform::Graphics& Graphics();
 
+  // Stored: a canvas is drawn by its window's painting layer and takes no focus; Qt widgets are
+  // transparent and double-buffered already.
   bool AcceptFocus() const { return acceptFocus_; }
-  void SetAcceptFocus(bool value);
-  // Stored: Qt widgets are transparent and double-buffered already.
+  void SetAcceptFocus(bool value) { acceptFocus_ = value; }
   bool AcceptTabs() const { return acceptTabs_; }
   void SetAcceptTabs(bool value) { acceptTabs_ = value; }
   bool UseFocusRing() const { return useFocusRing_; }
@@ -53,11 +54,9 @@ class Canvas : public Control {
  protected:
   virtual void HandlePaint(platform::Graphics& g) { RaisePaint(g); }
   void RaisePaint(platform::Graphics& g);
-  bool TakesFocus() const override { return acceptFocus_; }
   void PaintView(QPainter& painter) override;
 
  private:
-
   PicturePtr backdrop_;
   PicturePtr overlay_;
   platform::Graphics* painting_ = nullptr;

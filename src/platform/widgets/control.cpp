@@ -1,158 +1,60 @@
 #include "platform/widgets/control.h"
 
-#include <QCursor>
 #include <QEvent>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
-#include "platform/widgets/painting_layer.h"
-#include "platform/widgets/text_support.h"
 #include "platform/widgets/window.h"
 
 namespace platform {
 
-// Turns the Qt pointer events of one control's widget into the control's events. It sees every event
-// before the widget: a claimed press is eaten, an unclaimed one goes on to the widget.
-class ControlMouseFilter : public QObject {
- public:
-  explicit ControlMouseFilter(Control& control) : control_(control) {}
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    QWidget* widget = control_.widget_.data();
-    switch (event->type()) {
-      case QEvent::Enter:
-      case QEvent::Leave:
-        if (watched == widget) control_.DeliverMouse(event->type(), 0, 0, false);
-        return false;
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonDblClick:
-      case QEvent::MouseButtonRelease:
-      case QEvent::MouseMove: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (event->type() != QEvent::MouseMove && mouse->button() != Qt::LeftButton) return false;
-        QPointF at = mouse->position();
-        if (watched != widget && widget != nullptr) {
-          at = static_cast<QWidget*>(watched)->mapTo(widget, at);
-        }
-        return control_.DeliverMouse(event->type(), at.x(), at.y(), mouse->buttons() != Qt::NoButton);
-      }
-      default:
-        return false;
-    }
-  }
-
- private:
-  Control& control_;
-};
-
-// The widget of a control drawn on its own: the same painting as on a layer.
-class Control::OwnView : public QWidget {
- public:
-  explicit OwnView(Control& owner) : owner_(owner) {}
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    owner_.PaintView(painter);
-  }
-
- private:
-  Control& owner_;
-};
-
-void ShowCursorOf(QWidget& widget, MouseCursor cursor) {
-  switch (cursor) {
-    case platform::MouseCursor::StandardPointer:
-      widget.unsetCursor();
-      break;
-    case platform::MouseCursor::FingerPointer:
-      widget.setCursor(Qt::PointingHandCursor);
-      break;
-    case platform::MouseCursor::ArrowNorthwestSoutheast:
-      widget.setCursor(Qt::SizeFDiagCursor);
-      break;
-    case platform::MouseCursor::IBeam:
-      widget.setCursor(Qt::IBeamCursor);
-      break;
-    case platform::MouseCursor::Watch:
-      widget.setCursor(Qt::WaitCursor);
-      break;
-  }
-}
-
 Control::Control() = default;
 
-Control::~Control() {
-  if (layer_ != nullptr) layer_->Remove(*this);
-  delete widget_.data();
+Control::~Control() = default;
+
+void Control::ChooseView(std::unique_ptr<ControlView> view) {
+  if (view_) throw RuntimeException("The control " + name_ + " has chosen its view already.");
+  view_ = std::move(view);
 }
 
-QWidget* Control::Widget() const {
-  if (!widget_ && painted_) const_cast<Control*>(this)->MakeOwnWidget();
-  if (!widget_ && lazy_) const_cast<Control*>(this)->MakeLazyWidget();
-  return widget_.data();
+void Control::AttachWidget(QWidget* widget) {
+  ViewOwner& owner = *this;
+  ChooseView(std::make_unique<WidgetView>(owner, widget));
 }
 
-bool Control::WantsLazyWidget() const {
-  if (!lazy_ || widget_ || window_ == nullptr || !placed_ || !IsShown()) return false;
-  if (!window_->ShowsControls()) return false;
-  return QRect(0, 0, window_->Width(), window_->Height()).intersects(WidgetRect());
+void Control::UseLateWidget() {
+  ViewOwner& owner = *this;
+  ChooseView(std::make_unique<LateWidgetView>(owner));
 }
 
-void Control::MakeLazyWidget() {
-  MakeWidget();
-  if (!widget_) return;
-  if (window_ == nullptr) return;  // the window adopts it with the other widgets
-  window_->PlaceLazyWidget(*this);
-  SetUpLateWidget();
+void Control::UsePaintingLayer() {
+  ViewOwner& owner = *this;
+  ChooseView(std::make_unique<LayerMember>(owner));
 }
 
-void Control::MakeOwnWidget() {
-  AttachWidget(new OwnView(*this));
-  if (window_ == nullptr) return;  // the window adopts it with the other widgets
-  window_->PlaceOwnWidget(*this);
-  layerShown_ = false;
-  SetUpLateWidget();
+void Control::WatchPointerOf(QWidget* part) {
+  if (auto* own = dynamic_cast<WidgetView*>(view_.get())) own->WatchPointerOf(*part);
 }
 
-// A widget made once the window has adopted the control gets what Adopt and the setters give the others.
-void Control::SetUpLateWidget() {
-  QWidget* view = widget_.data();
-  view->setEnabled(enabled_);
-  if (!helpTag_.empty()) view->setToolTip(text::ToDisplay(helpTag_));
-  ShowCursorOf(*view, cursor_);
+void Control::JoinWindow(Window& window, ViewSite& site) {
+  window_ = &window;
+  if (!view_) return;
+  view_->Adopt(site);
   UpdateGeometry();
-  window_->PutInTabOrder(*this);
-  view->setVisible(placed_ && IsShown());
 }
 
 void Control::Repaint() {
-  if (widget_) {
-    widget_->update();
-  } else if (layer_ != nullptr) {
-    layer_->Repaint(*this);
-  }
+  if (view_) view_->Repaint();
+}
+
+QRect Control::ViewRect() const {
+  const QRect rect = WidgetRect();
+  return QRect(0, 0, std::max(rect.width(), 0), std::max(rect.height(), 0));
 }
 
 Window& Control::GetWindow() const {
   if (window_ == nullptr) throw NilObjectException("The control " + name_ + " belongs to no window.");
   return *window_;
-}
-
-void Control::AttachWidget(QWidget* widget) {
-  widget_ = widget;
-  mouseFilter_ = std::make_unique<ControlMouseFilter>(*this);
-  widget->installEventFilter(mouseFilter_.get());
-  widget->setMouseTracking(true);
-  widget->setFocusPolicy(Qt::NoFocus);
-}
-
-void Control::WatchPointerOf(QWidget* part) {
-  part->installEventFilter(mouseFilter_.get());
-  part->setMouseTracking(true);
 }
 
 void Control::SetLeft(int left) {
@@ -194,25 +96,17 @@ bool Control::IsShown() const {
 
 void Control::SetEnabled(bool enabled) {
   enabled_ = enabled;
-  if (widget_) {
-    widget_->setEnabled(enabled);
-  } else {
-    Repaint();  // a label draws paler while disabled
-  }
+  if (view_) view_->SetEnabled(enabled);
 }
 
 void Control::SetHelpTag(const std::string& text) {
   helpTag_ = text;
-  if (widget_) widget_->setToolTip(text::ToDisplay(text));  // a layer reads it when asked
+  if (view_) view_->SetToolTip(text);
 }
 
 void Control::SetMouseCursor(platform::MouseCursor cursor) {
   cursor_ = cursor;
-  if (widget_) {
-    ShowCursorOf(*widget_, cursor);
-  } else if (layer_ != nullptr) {
-    layer_->MemberCursorChanged(*this);
-  }
+  if (view_) view_->SetCursor(cursor);
 }
 
 void Control::SetTabStop(bool value) {
@@ -248,30 +142,20 @@ void Control::RaiseMouseExit() {
   if (mouseExit_) mouseExit_();
 }
 
+// The focus rule first: a widget made late as it moves into sight takes its place in the Tab order by it.
 void Control::UpdateGeometry() {
-  const QRect wanted = WidgetRect();
-  const QRect old = viewRect_;
-  viewRect_ = QRect(wanted.topLeft(), QSize(std::max(wanted.width(), 0), std::max(wanted.height(), 0)));
-  if (widget_) {
-    widget_->setGeometry(wanted);
-  } else if (layer_ != nullptr && old != viewRect_) {
-    layer_->MemberMoved(*this, old);
-  } else if (WantsLazyWidget()) {
-    MakeLazyWidget();  // moved into sight
-    return;
-  }
   UpdateFocusPolicy();
+  if (view_) view_->SetRect(WidgetRect());
 }
 
 void Control::UpdateFocusPolicy() {
-  if (!widget_ && painted_ && window_ != nullptr && TakesFocus()) MakeOwnWidget();  // a layer takes no focus
-  if (!widget_ || window_ == nullptr) return;
+  if (!view_ || window_ == nullptr) return;
   // A control that lies wholly outside the content area is never reached by Tab or a click.
-  bool inside = QRect(0, 0, window_->Width(), window_->Height()).intersects(WidgetRect());
+  const bool inside = QRect(0, 0, window_->Width(), window_->Height()).intersects(WidgetRect());
   if (!TakesFocus() || !inside) {
-    widget_->setFocusPolicy(Qt::NoFocus);
+    view_->SetFocusPolicy(Qt::NoFocus);
   } else {
-    widget_->setFocusPolicy(tabStop_ ? Qt::StrongFocus : Qt::ClickFocus);
+    view_->SetFocusPolicy(tabStop_ ? Qt::StrongFocus : Qt::ClickFocus);
   }
 }
 
@@ -295,26 +179,22 @@ void Control::SyncShown() {
 }
 
 void Control::SyncOneShown() {
-  bool shown = placed_ && IsShown();
-  if (WantsLazyWidget()) MakeLazyWidget();
-  if (widget_) {
-    widget_->setVisible(shown);
-  } else if (layer_ != nullptr && shown != layerShown_) {
-    layerShown_ = shown;
-    layer_->MemberShownChanged(*this);
+  const bool shown = mayBeSeen_ && IsShown();
+  if (!shown && pointerInside_) {
+    // Posted before the view hides, so that it comes before an Enter of what lies under the pointer
+    // now; Qt's own leave event is unreliable for a widget hidden under the pointer.
+    pointerInside_ = false;
+    std::weak_ptr<int> alive = life_;
+    GetWindow().runtime_.GetDispatcher().Post([this, alive] {
+      if (!alive.expired()) HandleMouseExit();
+    });
   }
-  if (shown || !pointerInside_) return;
-  // Qt's own leave event is unreliable for a widget hidden under the pointer.
-  pointerInside_ = false;
-  std::weak_ptr<int> alive = life_;
-  GetWindow().runtime_.GetDispatcher().Post([this, alive] {
-    if (!alive.expired()) HandleMouseExit();
-  });
+  if (view_) view_->SetSeen(shown);
 }
 
-bool Control::DeliverMouse(int type, double x, double y, bool buttonsDown) {
-  int localX = static_cast<int>(std::floor(x)) + (widget_ ? widget_->x() : left_) - left_;
-  int localY = static_cast<int>(std::floor(y)) + (widget_ ? widget_->y() : top_) - top_;
+bool Control::PointerEvent(int type, QPointF at, bool buttonsDown) {
+  const int localX = static_cast<int>(std::floor(at.x())) - left_;
+  const int localY = static_cast<int>(std::floor(at.y())) - top_;
   switch (type) {
     case QEvent::Enter:
       if (!enabled_ || pointerInside_) return false;

@@ -8,21 +8,21 @@
 //   };
 //   class StaticText : public Control {
 //    public:
-//     StaticText() { AttachWidget(new LabelWidget(*this)); }   // parentless; the window adopts it
+//     StaticText() { UsePaintingLayer(); }                      // its view, chosen once
 //     void ApplyDesign(const StaticTextDesign& d) { if (d.text) SetText(*d.text); }  // own part only
-//     void SetText(const std::string& t) { text_ = t; Widget()->update(); }   // store, then push
+//     void SetText(const std::string& t) { text_ = t; Repaint(); }   // store, then push
+//    protected:
+//     void PaintView(QPainter& painter) override;               // draws it in its own coordinates
 //   };
 //
-// - The widget: made parentless in the constructor and handed over with AttachWidget. New<T>() then
-//   makes it a child of the window's content surface (creation order is stacking order), hides it,
-//   installs the mouse filter and gives it geometry, visibility, enabled state, tooltip and cursor.
-//   The widget is a view: setters store the value and push it; getters never read Qt. A control
-//   without a widget (a timer) simply never attaches one.
-// - A class that takes no focus and no keys (shapes, lines, labels, canvases) calls UsePaintingLayer()
-//   instead and draws itself in PaintView: the window draws each run of consecutive such controls,
-//   in creation order, on one painting layer (painting_layer.h) that hit-tests the pointer to the
-//   right control. Its setters call Repaint(). Widget() still gives such a control a widget of its
-//   own, in its place in the stacking order, for tests that look at Qt.
+// - The view (control_view.h): the constructor chooses one, once, by the class. AttachWidget(widget)
+//   hands over a widget of its own, made parentless, for a class that takes focus or keys; New<T>() then
+//   makes it a child of the window's content surface (creation order is stacking order). UseLateWidget()
+//   is for a class whose widget waits until the control can be seen: MakeWidget then makes it from the
+//   stored values. UsePaintingLayer() is for a class that takes no focus and no keys (shapes, lines,
+//   labels, canvases): PaintView draws it, on one painting layer that draws each run of consecutive such
+//   controls of a window in creation order. A control without a view (a timer) chooses none. Whatever
+//   the view, the control stores every value and pushes it; getters never read Qt.
 // - The design block: Window::SetProperties(control, XDesign{...}) applies `design.control` (name and
 //   index of an unregistered control, geometry, flags), then calls control.ApplyDesign(design), then
 //   gives the control its parent and shows what should be seen. ApplyDesign applies only the class's
@@ -33,10 +33,10 @@
 //   from Qt into program code go through Deliver(), never directly, so that exceptions are caught and
 //   the order of events holds; events that the program causes itself (SetValue raising Action) are
 //   raised at once, without Deliver.
-// - The pointer events (Enter, Exit, Down, Up, Drag, Move) come from the base's event filter; a class
-//   only chooses what an unclaimed press does (a custom widget ignores it, a line edit edits). A
-//   widget whose presses land on a child (a scroll area's viewport) hands it to WatchPointerOf().
-// - Hooks: WidgetRect() (the Qt rectangle, e.g. inflated for a line), TakesFocus() (focus only for
+// - The pointer events (Enter, Exit, Down, Up, Drag, Move) come from the view; a class only chooses
+//   what an unclaimed press does (a custom widget ignores it, a line edit edits). A widget whose presses
+//   land on a child (a scroll area's viewport) hands it to WatchPointerOf().
+// - Hooks: WidgetRect() (the view's rectangle, e.g. inflated for a line), TakesFocus() (focus only for
 //   controls that take it), AnswersReturn()/AnswerReturn() (the default button). Call
 //   UpdateGeometry() or UpdateFocusPolicy() when what a hook returns changes.
 // - Events derived from a handler's effect, and timer actions, are posted
@@ -45,7 +45,6 @@
 // - Constructors must neither use GetWindow() nor attach handlers typed as a subclass: the window is
 //   set by New<T>() right after construction, and the dynamic type is complete only then.
 
-#include <QPointer>
 #include <QRect>
 #include <QWidget>
 #include <functional>
@@ -57,13 +56,12 @@
 #include <vector>
 
 #include "platform/core/exceptions.h"
+#include "platform/widgets/control_view.h"
 
-class QObject;
 class QPainter;
 
 namespace platform {
 
-class PaintingLayer;
 class Window;
 
 inline constexpr int kNotInArray = std::numeric_limits<int>::min();
@@ -102,7 +100,7 @@ template <class F>
 using HandlerSelf = std::remove_cvref_t<typename CallableTraits<F>::First>;
 }  // namespace detail
 
-class Control {
+class Control : private ViewOwner {
  public:
   virtual ~Control();
   Control(const Control&) = delete;
@@ -196,38 +194,30 @@ class Control {
     mouseExit_ = Bind<F>(std::move(handler));
   }
 
-  // The Qt view; null for a control without one. For tests and the layer's own classes. A control
-  // drawn by its window's painting layer gets a widget of its own at this call, in its place in the
-  // stacking order, and keeps it.
-  QWidget* Widget() const;
-  // The painting layer that draws the control while it has no widget of its own, or null. For the UI
-  // driver, which sends its pointer events to the layer at the control's place.
-  PaintingLayer* Layer() const { return layer_; }
+  // The widget that shows the control: its own, or the one made when it could first be seen. Null
+  // until then, for a control drawn by its window's painting layer and for one without a view.
+  QWidget* Widget() const { return view_ ? view_->Widget() : nullptr; }
 
  protected:
   Control();
 
-  // Hands over the control's widget, made without a parent; the control owns it from here on.
+  // The view, chosen once by the class in its constructor (see the top of this file).
+  // A widget of its own, made without a parent; the control owns it from here on.
   void AttachWidget(QWidget* widget);
-  // For a class whose widget is made only when it is needed: when the control can be seen (shown,
-  // in a shown window, inside the content area) or something asks for Widget(). MakeWidget then
-  // makes it from the stored values and hands it over with AttachWidget; until then the class keeps
-  // its values alone and View() is null.
-  void UseLazyWidget() { lazy_ = true; }
-  virtual void MakeWidget() {}
-  // The widget if there is one; never makes one (for the classes' own setters).
-  QWidget* View() const { return widget_.data(); }
-  // For a class that takes no focus and no keys: the control is drawn by PaintView, by a painting
-  // layer that draws a run of such controls in one widget, until something asks for Widget().
-  void UsePaintingLayer() { painted_ = true; }
-  // Draws the control in its own coordinates (the widget rectangle's top left is 0, 0), with a painter
-  // clipped to that rectangle, whether on a widget of its own or on a layer.
+  // A widget made by MakeWidget, from the stored values, once the control can be seen: shown, in a
+  // shown window, inside the content area. Until then Widget() is null and the class keeps its values.
+  void UseLateWidget();
+  virtual QWidget* MakeWidget() { return nullptr; }
+  // Drawn by PaintView on its window's painting layer.
+  void UsePaintingLayer();
+  // Draws the control in its own coordinates (the view rectangle's top left is 0, 0), with a painter
+  // clipped to that rectangle.
   virtual void PaintView(QPainter& painter) { (void)painter; }
   // Asks the view to draw the control again.
   void Repaint();
-  // The view's rectangle in the control's own coordinates: 0, 0 and the widget rectangle's size.
-  QRect ViewRect() const { return QRect(QPoint(0, 0), viewRect_.size()); }
-  // A part of the widget that receives the presses itself (a scroll area's viewport): its presses,
+  // The view's rectangle in the control's own coordinates: 0, 0 and the size of WidgetRect().
+  QRect ViewRect() const;
+  // A part of its own widget that receives the presses itself (a scroll area's viewport): its presses,
   // moves and releases become the control's pointer events too, in the control's coordinates.
   void WatchPointerOf(QWidget* part);
 
@@ -273,19 +263,19 @@ class Control {
 
  private:
   friend class Window;
-  friend class ControlMouseFilter;
-  friend class PaintingLayer;
-  class OwnView;
 
+  // ViewOwner: what the view asks of the control.
+  Control& Viewed() override { return *this; }
+  void DrawView(QPainter& painter) override { PaintView(painter); }
+  QWidget* MakeView() override { return MakeWidget(); }
+  bool PointerEvent(int type, QPointF at, bool buttonsDown) override;
+
+  void ChooseView(std::unique_ptr<ControlView> view);
+  void JoinWindow(Window& window, ViewSite& site);  // made by the window's New<T>()
   void SyncShown();  // this control and every control inside it
   void SyncOneShown();
   void MoveBy(int dx, int dy);
   void SetParent(Control* parent);
-  bool DeliverMouse(int type, double x, double y, bool buttonsDown);
-  void MakeOwnWidget();
-  void MakeLazyWidget();
-  void SetUpLateWidget();
-  bool WantsLazyWidget() const;  // lazy, none yet, and it could be seen now
 
   std::string name_;
   int index_ = kNotInArray;
@@ -299,17 +289,11 @@ class Control {
   std::string helpTag_;
   platform::MouseCursor cursor_ = platform::MouseCursor::StandardPointer;
   bool registered_ = false;
-  bool placed_ = false;  // registered or given its design: from then on its widget may be seen
+  bool mayBeSeen_ = false;  // registered or given its design: from then on its view may show it
   bool opened_ = false;
   bool pointerInside_ = false;
   bool pressClaimed_ = false;
-  QPointer<QWidget> widget_;
-  bool painted_ = false;            // drawn by a painting layer until it has a widget of its own
-  bool lazy_ = false;               // its widget is made when it is needed
-  PaintingLayer* layer_ = nullptr;  // the layer that draws it now
-  bool layerShown_ = false;         // what the layer was last told
-  QRect viewRect_;                  // the view's rectangle in the content surface, as last pushed
-  std::unique_ptr<QObject> mouseFilter_;
+  std::unique_ptr<ControlView> view_;  // null for a control without one
   std::shared_ptr<int> life_ = std::make_shared<int>(0);  // posted events check that the control lives
 
   std::function<void()> open_, mouseEnter_, mouseExit_;

@@ -52,15 +52,15 @@ QStyle* GroupBoxStyle() {
 }  // namespace
 
 GroupBox::GroupBox() {
-  UseLazyWidget();  // the mini calendar's frame waits until it is first shown
+  UseLateWidget();  // the mini calendar's frame waits until it is first shown
 }
 
-void GroupBox::MakeWidget() {
+QWidget* GroupBox::MakeWidget() {
   auto* box = new QGroupBox();
   if (QStyle* style = GroupBoxStyle()) box->setStyle(style);
-  AttachWidget(box);
   box->setFont(Font());
   box->setTitle(text::CaptionText(caption_));
+  return box;
 }
 
 void GroupBox::ApplyDesign(const GroupBoxDesign& d) {
@@ -70,11 +70,11 @@ void GroupBox::ApplyDesign(const GroupBoxDesign& d) {
 
 void GroupBox::SetCaption(const std::string& caption) {
   caption_ = caption;
-  if (auto* box = static_cast<QGroupBox*>(View())) box->setTitle(text::CaptionText(caption));
+  if (auto* box = static_cast<QGroupBox*>(Widget())) box->setTitle(text::CaptionText(caption));
 }
 
 void GroupBox::FontChanged() {
-  if (QWidget* box = View()) box->setFont(Font());
+  if (QWidget* box = Widget()) box->setFont(Font());
 }
 
 }  // namespace platform

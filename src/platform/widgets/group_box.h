@@ -28,7 +28,7 @@ class GroupBox : public Control, public FontProperties {
 
  protected:
   void FontChanged() override;
-  void MakeWidget() override;
+  QWidget* MakeWidget() override;
 
  private:
   std::string caption_;

@@ -27,12 +27,11 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 // PopupMenu
 
 PopupMenu::PopupMenu() {
-  UseLazyWidget();
+  UseLateWidget();
 }
 
-void PopupMenu::MakeWidget() {
+QWidget* PopupMenu::MakeWidget() {
   auto* combo = new QComboBox();
-  AttachWidget(combo);
   combo->setFont(Font());
   {
     QSignalBlocker blocker(combo);
@@ -42,6 +41,7 @@ void PopupMenu::MakeWidget() {
   // Program changes run with the combo's signals blocked: what comes through is the user's choice.
   QObject::connect(combo, &QComboBox::currentIndexChanged, combo,
                    [this](int index) { Deliver([this, index] { SetListIndex(index); }); });
+  return combo;
 }
 
 void PopupMenu::ApplyDesign(const PopupMenuDesign& d) {
@@ -52,7 +52,7 @@ void PopupMenu::ApplyDesign(const PopupMenuDesign& d) {
 
 void PopupMenu::AddRow(const std::string& text) {
   rows_.push_back(text);
-  auto* combo = static_cast<QComboBox*>(View());
+  auto* combo = static_cast<QComboBox*>(Widget());
   if (combo == nullptr) return;
   QSignalBlocker blocker(combo);
   combo->addItem(text::ToDisplay(text));
@@ -61,7 +61,7 @@ void PopupMenu::AddRow(const std::string& text) {
 
 void PopupMenu::DeleteAllRows() {
   rows_.clear();
-  if (auto* combo = static_cast<QComboBox*>(View())) {
+  if (auto* combo = static_cast<QComboBox*>(Widget())) {
     QSignalBlocker blocker(combo);
     combo->clear();
   }
@@ -88,7 +88,7 @@ std::string PopupMenu::Text() const {
 void PopupMenu::SetInitialValue(const std::string& rows) {
   initialValue_ = rows;
   rows_.clear();
-  if (auto* combo = static_cast<QComboBox*>(View())) {
+  if (auto* combo = static_cast<QComboBox*>(Widget())) {
     QSignalBlocker blocker(combo);
     combo->clear();
   }
@@ -99,7 +99,7 @@ void PopupMenu::SetInitialValue(const std::string& rows) {
 }
 
 void PopupMenu::ShowIndex() {
-  auto* combo = static_cast<QComboBox*>(View());
+  auto* combo = static_cast<QComboBox*>(Widget());
   if (combo == nullptr) return;
   QSignalBlocker blocker(combo);
   combo->setCurrentIndex(listIndex_);
@@ -110,7 +110,7 @@ void PopupMenu::RaiseChange() {
 }
 
 void PopupMenu::FontChanged() {
-  if (QWidget* combo = View()) combo->setFont(Font());
+  if (QWidget* combo = Widget()) combo->setFont(Font());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -131,17 +131,17 @@ class ListView : public QTreeWidget {
 }  // namespace
 
 ListBox::ListBox() {
-  UseLazyWidget();
+  UseLateWidget();
 }
 
-void ListBox::MakeWidget() {
+QWidget* ListBox::MakeWidget() {
   auto* tree = new ListView();
   tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   tree->setRootIsDecorated(false);
   tree->setHeaderHidden(true);
   tree->setColumnCount(columnCount_);
-  AttachWidget(tree);
-  Rebuild();
+  Fill(*tree);
+  return tree;
 }
 
 void ListBox::ApplyDesign(const ListBoxDesign& d) {
@@ -152,7 +152,7 @@ void ListBox::ApplyDesign(const ListBoxDesign& d) {
 void ListBox::SetColumnCount(int count) {
   columnCount_ = std::max(count, 1);
   for (auto& row : rows_) row.resize(static_cast<std::size_t>(columnCount_));
-  if (auto* tree = static_cast<QTreeWidget*>(View())) tree->setColumnCount(columnCount_);
+  if (auto* tree = static_cast<QTreeWidget*>(Widget())) tree->setColumnCount(columnCount_);
   Rebuild();
 }
 
@@ -160,7 +160,7 @@ void ListBox::AddRow(const std::string& text) {
   std::vector<std::string> row(static_cast<std::size_t>(columnCount_));
   row[0] = text;
   rows_.push_back(std::move(row));
-  auto* tree = static_cast<QTreeWidget*>(View());
+  auto* tree = static_cast<QTreeWidget*>(Widget());
   if (tree == nullptr) return;
   auto* item = new QTreeWidgetItem(tree);
   item->setText(0, text::ToDisplay(text));
@@ -168,7 +168,7 @@ void ListBox::AddRow(const std::string& text) {
 
 void ListBox::DeleteAllRows() {
   rows_.clear();
-  if (auto* tree = static_cast<QTreeWidget*>(View())) tree->clear();
+  if (auto* tree = static_cast<QTreeWidget*>(Widget())) tree->clear();
 }
 
 void ListBox::CheckCell(int row, int column) const {
@@ -185,7 +185,7 @@ const std::string& ListBox::Cell(int row, int column) const {
 void ListBox::SetCell(int row, int column, const std::string& text) {
   CheckCell(row, column);
   rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = text;
-  if (auto* tree = static_cast<QTreeWidget*>(View())) tree->topLevelItem(row)->setText(column, text::ToDisplay(text));
+  if (auto* tree = static_cast<QTreeWidget*>(Widget())) tree->topLevelItem(row)->setText(column, text::ToDisplay(text));
 }
 
 void ListBox::SetInitialValue(const std::string& rows) {
@@ -202,9 +202,11 @@ void ListBox::SetInitialValue(const std::string& rows) {
 }
 
 void ListBox::Rebuild() {
-  auto* tree = static_cast<QTreeWidget*>(View());
-  if (tree == nullptr) return;
-  tree->clear();
+  if (auto* tree = static_cast<QTreeWidget*>(Widget())) Fill(*tree);
+}
+
+void ListBox::Fill(QTreeWidget& tree) const {
+  tree.clear();
   QList<QTreeWidgetItem*> items;
   for (const auto& row : rows_) {
     auto* item = new QTreeWidgetItem();
@@ -212,7 +214,7 @@ void ListBox::Rebuild() {
       item->setText(c, text::ToDisplay(row[static_cast<std::size_t>(c)]));
     items.push_back(item);
   }
-  tree->addTopLevelItems(items);
+  tree.addTopLevelItems(items);
 }
 
 }  // namespace platform

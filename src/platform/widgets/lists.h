@@ -8,6 +8,8 @@
 #include "platform/widgets/control.h"
 #include "platform/widgets/text_support.h"
 
+class QTreeWidget;
+
 namespace platform {
 
 struct PopupMenuDesign {
@@ -26,12 +28,13 @@ struct ListBoxDesign {
   std::optional<std::string> initialValue;  // rows separated by CR, cells of a row by tab
 };
 
-// A popup list; its widget is made when it can first be seen. AddRow never changes the selection; DeleteAllRows sets it to -1; an index outside the
-// rows selects nothing (-1). Change is raised whenever ListIndex changes, by the user or the program.
+// A popup list; its widget is made when it can first be seen. AddRow never changes the selection;
+// DeleteAllRows sets it to -1; an index outside the rows selects nothing (-1). Change is raised whenever
+// ListIndex changes, by the user or the program.
 class PopupMenu : public Control, public FontProperties {
  public:
   PopupMenu();
-  ~PopupMenu() override { DisconnectFromWidget(View()); }
+  ~PopupMenu() override { DisconnectFromWidget(Widget()); }
   void ApplyDesign(const PopupMenuDesign& design);
 
   void AddRow(const std::string& text);
@@ -53,7 +56,7 @@ class PopupMenu : public Control, public FontProperties {
   virtual void HandleChange() { RaiseChange(); }
   void RaiseChange();
   void FontChanged() override;
-  void MakeWidget() override;
+  QWidget* MakeWidget() override;
 
  private:
   void ShowIndex();
@@ -65,8 +68,8 @@ class PopupMenu : public Control, public FontProperties {
 };
 
 // A list of rows of ColumnCount cells; its widget is made when it can first be seen (the day table
-// below the main window's content area never is). AddRow fills column 0 and leaves the others empty; a cell
-// outside the rows or the columns raises OutOfBoundsException.
+// below the main window's content area never is). AddRow fills column 0 and leaves the others empty; a
+// cell outside the rows or the columns raises OutOfBoundsException.
 class ListBox : public Control {
  public:
   ListBox();
@@ -84,11 +87,12 @@ class ListBox : public Control {
 
  protected:
   bool TakesFocus() const override { return true; }
-  void MakeWidget() override;
+  QWidget* MakeWidget() override;
 
  private:
   void CheckCell(int row, int column) const;
   void Rebuild();
+  void Fill(QTreeWidget& tree) const;
 
   int columnCount_ = 1;
   std::vector<std::vector<std::string>> rows_;

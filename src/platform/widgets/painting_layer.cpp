@@ -10,82 +10,68 @@
 #include <algorithm>
 
 #include "platform/widgets/control.h"
+#include "platform/widgets/control_view.h"
 #include "platform/widgets/text_support.h"
 
 namespace platform {
 
-PaintingLayer::PaintingLayer(QWidget* surface) : QWidget(surface) {
-  setGeometry(QRect(QPoint(0, 0), surface->size()));
+PaintingLayer::PaintingLayer(QWidget& surface, ViewSite& site) : QWidget(&surface), site_(site) {
+  setGeometry(QRect(QPoint(0, 0), surface.size()));
   setMouseTracking(true);
   setFocusPolicy(Qt::NoFocus);
   hide();
 }
 
 PaintingLayer::~PaintingLayer() {
-  for (Control* member : members_) member->layer_ = nullptr;
+  for (LayerMember* member : members_) member->LayerGone();
 }
 
-void PaintingLayer::Append(Control& member) {
+void PaintingLayer::Append(LayerMember& member) {
   members_.push_back(&member);
-  member.layer_ = this;
-  if (Sees(member)) Grow(member.viewRect_);
+  if (member.Seen()) Grow(member.Rect());
 }
 
-void PaintingLayer::Remove(Control& member) {
+void PaintingLayer::Remove(LayerMember& member) {
   std::erase(members_, &member);
-  member.layer_ = nullptr;
-  Forget(member);  // a control going away gets no Exit, as a deleted widget gets no leave event
-  update(member.viewRect_);
+  Forget(member);
+  update(member.Rect());
   Shrink();
 }
 
-std::vector<Control*> PaintingLayer::TakeFrom(Control& member) {
-  auto from = std::find(members_.begin(), members_.end(), &member);
-  std::vector<Control*> taken(from, members_.end());
-  members_.erase(from, members_.end());
-  for (Control* c : taken) {
-    c->layer_ = nullptr;
-    Forget(*c);  // the pointer-inside flag stays with the control
-    if (Sees(*c)) update(c->viewRect_);
-  }
-  Shrink();
-  return taken;
-}
-
-void PaintingLayer::Forget(const Control& member) {
+void PaintingLayer::Forget(const LayerMember& member) {
   if (hovered_ == &member) {
     hovered_ = nullptr;
     ApplyCursor();
+    site_.LayerHovers(*this, false);
   }
   if (pressed_ == &member) pressed_ = nullptr;
 }
 
-bool PaintingLayer::Sees(const Control& member) const {
-  return member.placed_ && member.IsShown();
+void PaintingLayer::Repaint(const LayerMember& member) {
+  if (member.Seen() && isVisible()) update(member.Rect());
 }
 
-void PaintingLayer::Repaint(const Control& member) {
-  if (Sees(member) && isVisible()) update(member.viewRect_);
-}
-
-void PaintingLayer::MemberMoved(const Control& member, const QRect& old) {
-  if (!Sees(member)) return;
+void PaintingLayer::MemberMoved(const LayerMember& member, const QRect& old) {
+  if (!member.Seen()) return;
   if (isVisible()) update(old);
-  Grow(member.viewRect_);
+  Grow(member.Rect());
   Shrink();
+  site_.ViewsChanged();
 }
 
-void PaintingLayer::MemberShownChanged(const Control& member) {
-  if (Sees(member)) {
-    Grow(member.viewRect_);
-    return;
+void PaintingLayer::MemberShownChanged(const LayerMember& member) {
+  if (member.Seen()) {
+    Grow(member.Rect());
+  } else {
+    if (hovered_ == &member) {  // the control posts its own Exit
+      hovered_ = nullptr;
+      ApplyCursor();
+      site_.LayerHovers(*this, false);
+    }
+    if (isVisible()) update(member.Rect());
+    Shrink();
   }
-  if (hovered_ == &member) {
-    hovered_ = nullptr;  // the control posts its own Exit
-    ApplyCursor();
-  }
-  if (isVisible()) update(member.viewRect_);
-  Shrink();
+  site_.ViewsChanged();
 }
 
 // The mask grows at once, so that a member is drawn as soon as it is shown; it shrinks later (a mask
@@ -108,23 +94,36 @@ void PaintingLayer::Shrink() {
   ScheduleMask();
 }
 
-void PaintingLayer::MemberCursorChanged(const Control& member) {
+void PaintingLayer::MemberCursorChanged(const LayerMember& member) {
   if (hovered_ == &member) ApplyCursor();
 }
 
-Control* PaintingLayer::MemberAt(QPoint at) const {
+LayerMember* PaintingLayer::TopmostAt(QPoint at) const {
   for (auto it = members_.rbegin(); it != members_.rend(); ++it) {
-    if (Sees(**it) && (*it)->viewRect_.contains(at)) return *it;
+    if ((*it)->Seen() && (*it)->Rect().contains(at)) return *it;
   }
   return nullptr;
+}
+
+Control* PaintingLayer::MemberAt(QPoint at) const {
+  LayerMember* member = TopmostAt(at);
+  return member != nullptr ? &member->Owner().Viewed() : nullptr;
+}
+
+void PaintingLayer::HoverAt(QPoint at) {
+  SetHovered(TopmostAt(at));
+}
+
+void PaintingLayer::Unhover() {
+  SetHovered(nullptr);
 }
 
 void PaintingLayer::FlushMask() {
   if (!maskDirty_) return;
   maskDirty_ = false;
   QRegion shown;
-  for (Control* member : members_) {
-    if (Sees(*member)) shown += member->viewRect_;
+  for (LayerMember* member : members_) {
+    if (member->Seen()) shown += member->Rect();
   }
   shown &= rect();
   if (shown.isEmpty()) {
@@ -154,30 +153,31 @@ void PaintingLayer::FitSurface() {
   FlushMask();
 }
 
-void PaintingLayer::SetHovered(Control* member) {
+void PaintingLayer::SetHovered(LayerMember* member) {
   if (member == hovered_) return;
-  Control* old = hovered_;
+  LayerMember* old = hovered_;
   hovered_ = member;
   ApplyCursor();
-  if (old != nullptr) old->DeliverMouse(QEvent::Leave, 0, 0, false);
-  if (member != nullptr && hovered_ == member) member->DeliverMouse(QEvent::Enter, 0, 0, false);
+  if (old == nullptr || member == nullptr) site_.LayerHovers(*this, member != nullptr);
+  if (old != nullptr) old->Owner().PointerEvent(QEvent::Leave, QPointF(), false);
+  if (member != nullptr && hovered_ == member) member->Owner().PointerEvent(QEvent::Enter, QPointF(), false);
 }
 
 void PaintingLayer::ApplyCursor() {
-  ShowCursorOf(*this, hovered_ != nullptr ? hovered_->cursor_ : MouseCursor::StandardPointer);
+  ShowCursorOf(*this, hovered_ != nullptr ? hovered_->Cursor() : MouseCursor::StandardPointer);
 }
 
 void PaintingLayer::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect area = event->rect();
-  for (Control* member : members_) {
-    if (!Sees(*member)) continue;
-    const QRect r = member->viewRect_;
+  for (LayerMember* member : members_) {
+    if (!member->Seen()) continue;
+    const QRect r = member->Rect();
     if (!r.intersects(area)) continue;
     painter.save();
     painter.translate(r.topLeft());
     painter.setClipRect(QRect(QPoint(0, 0), r.size()));
-    member->PaintView(painter);
+    member->Owner().DrawView(painter);
     painter.restore();
   }
 }
@@ -186,8 +186,9 @@ bool PaintingLayer::event(QEvent* event) {
   switch (event->type()) {
     case QEvent::Enter: {
       FlushMask();
-      auto* enter = static_cast<QEnterEvent*>(event);
-      SetHovered(MemberAt(enter->position().toPoint()));
+      const QPoint at = static_cast<QEnterEvent*>(event)->position().toPoint();
+      site_.PointerSeen(*this, at);
+      SetHovered(TopmostAt(at));
       return true;
     }
     case QEvent::Leave:
@@ -201,29 +202,29 @@ bool PaintingLayer::event(QEvent* event) {
       auto* mouse = static_cast<QMouseEvent*>(event);
       if (event->type() != QEvent::MouseMove && mouse->button() != Qt::LeftButton)
         return QWidget::event(event);
-      const QPointF at = mouse->position();
+      const QPointF at = mouse->position();  // the layer covers the surface: window coordinates
       const bool buttons = mouse->buttons() != Qt::NoButton;
-      Control* target = nullptr;
+      LayerMember* target = nullptr;
       if (event->type() == QEvent::MouseMove && !buttons) {
-        target = MemberAt(at.toPoint());
+        site_.PointerSeen(*this, at.toPoint());
+        target = TopmostAt(at.toPoint());
         SetHovered(target);
       } else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
-        target = pressed_ = MemberAt(at.toPoint());
+        target = pressed_ = TopmostAt(at.toPoint());
       } else {
-        target = pressed_ != nullptr ? pressed_ : MemberAt(at.toPoint());
+        target = pressed_ != nullptr ? pressed_ : TopmostAt(at.toPoint());
         if (event->type() == QEvent::MouseButtonRelease) pressed_ = nullptr;
       }
-      if (target != nullptr)
-        target->DeliverMouse(event->type(), at.x() - target->left_, at.y() - target->top_, buttons);
+      if (target != nullptr) target->Owner().PointerEvent(event->type(), at, buttons);
       event->accept();
       return true;
     }
     case QEvent::ToolTip: {
       FlushMask();
       auto* help = static_cast<QHelpEvent*>(event);
-      Control* member = MemberAt(help->pos());
-      if (member != nullptr && !member->helpTag_.empty()) {
-        QToolTip::showText(help->globalPos(), text::ToDisplay(member->helpTag_), this, member->viewRect_);
+      LayerMember* member = TopmostAt(help->pos());
+      if (member != nullptr && !member->ToolTip().empty()) {
+        QToolTip::showText(help->globalPos(), text::ToDisplay(member->ToolTip()), this, member->Rect());
       } else {
         QToolTip::hideText();
       }

@@ -5,12 +5,13 @@
 //
 // The layer covers the content surface; its mask is the union of its shown members' rectangles, so
 // the pointer reaches it only over a member, and reaches the widgets below it everywhere else. It
-// draws its members in creation order, each translated to its own rectangle and clipped to it, with
-// the same painting code that a widget of the control's own would run. Pointer events are hit-tested
-// to the topmost shown member at that point (later members lie above earlier ones), as Qt would pick
-// the topmost of separate widgets: presses, moves and releases go to the member the press reached
-// (Qt's implicit grab), Enter and Exit follow the member under the pointer, the cursor and the tooltip
-// are that member's.
+// draws its members in creation order, each translated to its own rectangle and clipped to it. Pointer
+// events are hit-tested to the topmost shown member at that point (later members lie above earlier
+// ones), as Qt would pick the topmost of separate widgets: presses, moves and releases go to the member
+// the press reached (Qt's implicit grab), Enter and Exit follow the member under the pointer, the cursor
+// and the tooltip are that member's. When a member is shown, hidden or moved, its window re-checks what
+// lies under a resting pointer and the layer hovers what lies there now, with Enter and Exit as Qt gives
+// them to widgets that appear under the pointer or vanish from it.
 
 #include <QRegion>
 #include <QWidget>
@@ -19,27 +20,24 @@
 namespace platform {
 
 class Control;
-enum class MouseCursor;
-
-// Shows the cursor over the widget (StandardPointer: the widget's parent's).
-void ShowCursorOf(QWidget& widget, MouseCursor cursor);
+class LayerMember;
+class ViewSite;
 
 class PaintingLayer : public QWidget {
  public:
-  explicit PaintingLayer(QWidget* surface);
+  PaintingLayer(QWidget& surface, ViewSite& site);
   ~PaintingLayer() override;
 
-  void Append(Control& member);
-  void Remove(Control& member);
-  // Takes out `member` and the members after it, in order: they move to other views.
-  std::vector<Control*> TakeFrom(Control& member);
+  void Append(LayerMember& member);
+  // A member going away gets no Exit, as a deleted widget gets no leave event.
+  void Remove(LayerMember& member);
 
-  // A member's look, rectangle (`old`: where it was) or being shown changed.
-  void Repaint(const Control& member);
-  void MemberMoved(const Control& member, const QRect& old);
-  void MemberShownChanged(const Control& member);
+  // A member's look, rectangle (`old`: where it was) or being seen changed.
+  void Repaint(const LayerMember& member);
+  void MemberMoved(const LayerMember& member, const QRect& old);
+  void MemberShownChanged(const LayerMember& member);
   // A member's cursor changed (its tooltip is read when asked for).
-  void MemberCursorChanged(const Control& member);
+  void MemberCursorChanged(const LayerMember& member);
 
   // The mask grows at once when a member is shown or moved; it shrinks once control returns to the
   // event loop, so that many changes in one handler cost one computation. This computes it now.
@@ -47,28 +45,31 @@ class PaintingLayer : public QWidget {
   // The content surface changed size.
   void FitSurface();
 
-  // The topmost shown member at a point of the content surface, or null.
+  // The layer's hit test: the control of the topmost shown member at a point of the content surface,
+  // or null.
   Control* MemberAt(QPoint at) const;
-  // The member under the pointer, and the member that the held button's press reached.
-  Control* Hovered() const { return hovered_; }
-  Control* Pressed() const { return pressed_; }
+  // The pointer rests at a point of this layer: the member there is hovered from now on.
+  void HoverAt(QPoint at);
+  // The pointer rests over another view: no member is hovered.
+  void Unhover();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   bool event(QEvent* event) override;
 
  private:
-  bool Sees(const Control& member) const;
+  LayerMember* TopmostAt(QPoint at) const;
   void ScheduleMask();
   void Grow(const QRect& area);
   void Shrink();
-  void SetHovered(Control* member);
+  void SetHovered(LayerMember* member);
   void ApplyCursor();
-  void Forget(const Control& member);  // no longer hovered or pressed
+  void Forget(const LayerMember& member);  // no longer hovered or pressed
 
-  std::vector<Control*> members_;  // creation order
-  Control* hovered_ = nullptr;
-  Control* pressed_ = nullptr;
+  ViewSite& site_;
+  std::vector<LayerMember*> members_;  // creation order
+  LayerMember* hovered_ = nullptr;
+  LayerMember* pressed_ = nullptr;
   bool maskDirty_ = true;
   bool maskScheduled_ = false;
 };

@@ -1,7 +1,6 @@
 #include "platform/widgets/shapes.h"
 
 #include <QPainter>
-#include <QWidget>
 #include <cmath>
 
 #include "platform/widgets/text_support.h"

@@ -1,7 +1,6 @@
 #include "platform/widgets/static_text.h"
 
 #include <QPainter>
-#include <QWidget>
 
 namespace platform {
 

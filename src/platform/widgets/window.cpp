@@ -223,50 +223,14 @@ void Window::ApplyVisible() {
     return;
   }
   Place();
-  MakeLazyWidgets();
+  MakeLateWidgets();
   FlushLayers();  // the first paint shows every layer as it stands
   frame_->show();
 }
 
-void Window::MakeLazyWidgets() {
+void Window::MakeLateWidgets() {
   for (std::size_t i = 0; i < controls_.size(); ++i) {
-    if (controls_[i]->WantsLazyWidget()) controls_[i]->MakeLazyWidget();
-  }
-}
-
-std::vector<std::unique_ptr<Control>>::iterator Window::CreationPlace(const Control& control) {
-  return std::find_if(controls_.begin(), controls_.end(), [&](const auto& c) { return c.get() == &control; });
-}
-
-void Window::PlaceLazyWidget(Control& control) {
-  QWidget* widget = control.widget_.data();
-  widget->setParent(surface_);
-  widget->hide();
-  const auto at = CreationPlace(control);
-  if (at == controls_.end()) return;
-  for (auto later = at + 1; later != controls_.end(); ++later) {
-    QWidget* view = (*later)->widget_ ? (*later)->widget_.data() : (*later)->layer_;
-    if (view != nullptr && view != widget) {
-      widget->stackUnder(view);
-      break;
-    }
-  }
-}
-
-void Window::PutInTabOrder(Control& control) {
-  QWidget* widget = control.widget_.data();
-  if (widget == nullptr || widget->focusPolicy() == Qt::NoFocus) return;  // Tab never reaches it
-  const auto at = CreationPlace(control);
-  if (at == controls_.end()) return;
-  const auto takesFocus = [widget](const std::unique_ptr<Control>& c) {
-    return c->widget_ && c->widget_ != widget && c->widget_->focusPolicy() != Qt::NoFocus;
-  };
-  for (auto earlier = at; earlier != controls_.begin();) {
-    --earlier;
-    if (takesFocus(*earlier)) {
-      QWidget::setTabOrder((*earlier)->widget_.data(), widget);
-      return;
-    }
+    if (controls_[i]->view_) controls_[i]->view_->WindowShows();
   }
 }
 
@@ -280,7 +244,7 @@ void Window::Show() {
 void Window::ShowWithin(Window& parent, int mode) {
   (void)mode;  // 0, the only mode: shown and returning at once
   withinParent_ = &parent;
-  placed_ = false;  // centred over the parent each time
+  framePlaced_ = false;  // centred over the parent each time
   if (frame_->windowModality() != Qt::WindowModal) {
     frame_->hide();  // modality takes effect at the next show
     frame_->setWindowModality(Qt::WindowModal);
@@ -303,8 +267,8 @@ void Window::Place() {
     owner->frame_->winId();
     frame_->windowHandle()->setTransientParent(owner->frame_->windowHandle());
   }
-  if (placed_) return;
-  placed_ = true;
+  if (framePlaced_) return;
+  framePlaced_ = true;
   QRect area;
   if (placement_ == 1) {
     area = withinParent_ != nullptr ? withinParent_->frame_->geometry() : PrimaryScreenArea();
@@ -394,71 +358,103 @@ void Window::Activated() {
 // Controls
 
 void Window::Adopt(std::unique_ptr<Control> control) {
-  control->window_ = this;
+  Control& made = *control;
   // While the window's own controls are made, a font waits for the design that sets it.
-  if (auto* font = dynamic_cast<FontProperties*>(control.get());
-      font != nullptr && building_ && !designDone_) {
+  if (auto* font = dynamic_cast<FontProperties*>(&made); font != nullptr && building_ && !designDone_) {
     font->HoldFont();
   }
-  if (QWidget* widget = control->widget_.data()) {
-    widget->setParent(surface_);  // the newest sibling lies above the others
-    widget->hide();
-    widget->setEnabled(control->enabled_);
-    openLayer_ = nullptr;
-    control->UpdateGeometry();
-  } else if (control->painted_) {
-    // Consecutive controls drawn by a layer share the topmost one.
-    if (openLayer_ == nullptr) {
-      openLayer_ = new PaintingLayer(surface_);
-      layers_.push_back(openLayer_);
-    }
-    openLayer_->Append(*control);
-    control->UpdateGeometry();
-  } else if (control->lazy_) {
-    openLayer_ = nullptr;  // its widget will lie between the views before and after it
-    control->UpdateGeometry();
-  }
   controls_.push_back(std::move(control));
+  made.JoinWindow(*this, *this);
 }
 
-namespace {
+QWidget& Window::Surface() {
+  return *surface_;
+}
 
-// The sibling widget just above `widget` in the stacking order, or null when it is the topmost.
-QWidget* SiblingAbove(QWidget* widget) {
-  const QObjectList& siblings = widget->parentWidget()->children();
-  bool found = false;
-  for (QObject* sibling : siblings) {
-    if (found && sibling->isWidgetType()) return static_cast<QWidget*>(sibling);
-    if (sibling == widget) found = true;
+// The view of the first control made after this one that shows on the surface now. Searched from the
+// newest: the control is most often among the last made.
+QWidget* Window::ViewAbove(const Control& control) const {
+  QWidget* above = nullptr;
+  for (auto later = controls_.rbegin(); later != controls_.rend(); ++later) {
+    if (later->get() == &control) return above;
+    if (const ControlView* view = (*later)->view_.get(); view != nullptr && view->OnSurface() != nullptr) {
+      above = view->OnSurface();
+    }
   }
   return nullptr;
 }
 
-}  // namespace
+void Window::PutInTabOrder(const Control& control) {
+  QWidget* widget = control.Widget();
+  if (widget == nullptr || widget->focusPolicy() == Qt::NoFocus) return;  // Tab never reaches it
+  const auto at = std::find_if(controls_.begin(), controls_.end(),
+                               [&](const std::unique_ptr<Control>& c) { return c.get() == &control; });
+  for (auto earlier = at; earlier != controls_.begin();) {
+    --earlier;
+    QWidget* before = (*earlier)->Widget();
+    if (before != nullptr && before != widget && before->focusPolicy() != Qt::NoFocus) {
+      QWidget::setTabOrder(before, widget);
+      return;
+    }
+  }
+}
 
-void Window::PlaceOwnWidget(Control& control) {
-  QWidget* widget = control.widget_.data();
-  PaintingLayer* layer = control.layer_;
-  widget->setParent(surface_);
-  widget->hide();
-  if (layer == nullptr) {
-    openLayer_ = nullptr;
-    return;
+// Consecutive drawn controls share the topmost layer; a new one stands in the newest control's place.
+PaintingLayer& Window::LayerForNext() {
+  if (openLayer_ == nullptr) {
+    openLayer_ = new PaintingLayer(*surface_, *this);
+    layers_.push_back(openLayer_);
+    if (QWidget* above = ViewAbove(*controls_.back())) openLayer_->stackUnder(above);
   }
-  QWidget* above = SiblingAbove(layer);
-  std::vector<Control*> after = layer->TakeFrom(control);  // the control first
-  PaintingLayer* rest = nullptr;
-  if (after.size() > 1) {
-    rest = new PaintingLayer(surface_);
-    layers_.push_back(rest);
-    for (std::size_t i = 1; i < after.size(); ++i) rest->Append(*after[i]);
-    if (above != nullptr) rest->stackUnder(above);
-    rest->FlushMask();
+  return *openLayer_;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The resting pointer
+
+void Window::PointerSeen(const QWidget& over, QPoint at) {
+  pointer_ = at;
+  if (hoverLayer_ != nullptr && hoverLayer_ != &over) hoverLayer_->Unhover();
+}
+
+void Window::PointerGone() {
+  pointer_.reset();
+  if (hoverLayer_ != nullptr) hoverLayer_->Unhover();
+}
+
+void Window::LayerHovers(PaintingLayer& layer, bool hovers) {
+  if (hovers) {
+    hoverLayer_ = &layer;
+  } else if (hoverLayer_ == &layer) {
+    hoverLayer_ = nullptr;
   }
-  QWidget* over = rest != nullptr ? rest : above;
-  if (over != nullptr) widget->stackUnder(over);
-  if (openLayer_ == layer) openLayer_ = rest;
-  layer->FlushMask();
+}
+
+// Only while the pointer is over the window, once the running handler has returned and what it posted
+// has run (the Exit of a control it hid comes before the Enter of what lies there now): one re-check for
+// all that a handler shows, hides and moves.
+void Window::ViewsChanged() {
+  if (!pointer_ || recheckPosted_) return;
+  recheckPosted_ = true;
+  std::weak_ptr<int> alive = life_;
+  Dispatcher& dispatcher = runtime_.GetDispatcher();
+  dispatcher.Post([this, alive, &dispatcher] {
+    dispatcher.Post([this, alive] {
+      if (alive.expired()) return;
+      recheckPosted_ = false;
+      RecheckPointer();
+    });
+  });
+}
+
+// As Qt does for widgets that appear under a resting pointer or vanish from it: what lies there now, a
+// layer's topmost member or another view, is what the pointer is over.
+void Window::RecheckPointer() {
+  if (!pointer_ || closing_ || !frame_->isVisible()) return;
+  FlushLayers();
+  auto* layer = dynamic_cast<PaintingLayer*>(surface_->childAt(*pointer_));
+  if (hoverLayer_ != nullptr && hoverLayer_ != layer) hoverLayer_->Unhover();
+  if (layer != nullptr) layer->HoverAt(*pointer_);
 }
 
 void Window::AddControl(const std::string& name, Control& control) {
@@ -487,7 +483,7 @@ void Window::AddControl(const std::string& name, Control& control) {
   control.name_ = name;
   control.index_ = index;
   control.registered_ = true;
-  control.placed_ = true;
+  control.mayBeSeen_ = true;
   control.SyncShown();
   if (controlsOpened_) OpenControl(control);
 }
@@ -525,7 +521,7 @@ void Window::FinishDesign(Control& c, const ControlDesign& d) {
   }
   c.SetParent(parent);
   if (auto* font = dynamic_cast<FontProperties*>(&c)) font->ReleaseFont();
-  c.placed_ = true;
+  c.mayBeSeen_ = true;
   c.UpdateFocusPolicy();
   c.SyncShown();
 }

@@ -47,7 +47,7 @@ struct WindowDesign {
 // Base of the program's windows. A window is built by its slot (WindowSlot<W>::Get): Layout,
 // CreateControls, AddMenuHandlers, the Open events of the registered controls in creation order, the
 // window's own Open, then it is shown when its design says Visible. It is never shown half built.
-class Window {
+class Window : private ViewSite {
  public:
   Window();
   virtual ~Window();
@@ -186,6 +186,7 @@ class Window {
   template <class W>
   friend class WindowSlot;
   friend class WindowFrame;
+  friend class ContentSurface;
   friend class Control;
   friend class Application;
   friend class MenuBarView;
@@ -216,19 +217,24 @@ class Window {
   void BindSlot(std::function<void()> clear) { clearSlot_ = std::move(clear); }
   void UnbindSlot() { clearSlot_ = nullptr; }
   void Adopt(std::unique_ptr<Control> control);
-  // A control of a painting layer gets its own widget: placed between the members before it and those
-  // after it, which move to a new layer above it.
-  void PlaceOwnWidget(Control& control);
-  // A control whose widget is made late: its widget goes in its creation-order place among the views
-  // and in the Tab order.
-  void PlaceLazyWidget(Control& control);
-  void MakeLazyWidgets();  // those that can be seen now
-  // Built, not closing, and shown or being shown: its controls can be seen.
-  bool ShowsControls() const { return visible_ && !building_ && !closing_; }
-  void PutInTabOrder(Control& control);  // after the widget of the control made before it
-  // The control's place in controls_, or end().
-  std::vector<std::unique_ptr<Control>>::iterator CreationPlace(const Control& control);
+  void MakeLateWidgets();  // those that can be seen now
   void FlushLayers();
+
+  // ViewSite: what the views of the controls ask of their window.
+  QWidget& Surface() override;
+  bool ShowsControls() const override { return visible_ && !building_ && !closing_; }
+  QWidget* ViewAbove(const Control& control) const override;
+  void PutInTabOrder(const Control& control) override;
+  PaintingLayer& LayerForNext() override;
+  void BreakLayerRun() override { openLayer_ = nullptr; }
+  void ViewsChanged() override;
+  void PointerSeen(const QWidget& over, QPoint at) override;
+  void LayerHovers(PaintingLayer& layer, bool hovers) override;
+  // The pointer left the content area (the surface's leave event).
+  void PointerGone();
+  // What lies under the resting pointer now gets Enter, what lay there before Exit.
+  void RecheckPointer();
+
   void BeginDesign(Control& control, const ControlDesign& design);
   void FinishDesign(Control& control, const ControlDesign& design);
   Member* FindMember(const std::string& name);
@@ -253,6 +259,10 @@ class Window {
   std::vector<std::unique_ptr<Control>> controls_;  // creation order
   std::vector<PaintingLayer*> layers_;              // children of the content surface
   PaintingLayer* openLayer_ = nullptr;              // the topmost view, when it is a layer
+  std::optional<QPoint> pointer_;     // where the pointer rests over the content area, as last seen
+  PaintingLayer* hoverLayer_ = nullptr;  // the layer whose member lies under the pointer
+  bool recheckPosted_ = false;
+  std::shared_ptr<int> life_ = std::make_shared<int>(0);  // a posted re-check checks that the window lives
   std::vector<Member> members_;                     // registration order
   std::map<std::string, std::size_t> memberIndex_;
   std::map<std::string, std::function<bool()>> menuHandlers_;
@@ -275,7 +285,8 @@ class Window {
   int macProcID_ = 0;
   bool visible_ = true;
   bool building_ = false, designDone_ = false, controlsOpened_ = false;
-  bool closing_ = false, placed_ = false;
+  bool closing_ = false;
+  bool framePlaced_ = false;  // the frame stands where its placement puts it
 };
 
 // Stands in for the system call that changes a window's title-bar attributes. Bit 3 (8, the collapse

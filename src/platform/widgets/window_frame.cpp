@@ -1,6 +1,7 @@
 #include "platform/widgets/window_frame.h"
 
 #include <QCloseEvent>
+#include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -32,7 +33,9 @@ void WindowFrame::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) owner_.Activated();
 }
 
-ContentSurface::ContentSurface(Window& owner, QWidget* parent) : QWidget(parent), owner_(owner) {}
+ContentSurface::ContentSurface(Window& owner, QWidget* parent) : QWidget(parent), owner_(owner) {
+  setMouseTracking(true);
+}
 
 void ContentSurface::paintEvent(QPaintEvent* event) {
   (void)event;
@@ -46,6 +49,25 @@ void ContentSurface::paintEvent(QPaintEvent* event) {
 
 void ContentSurface::mousePressEvent(QMouseEvent* event) {
   event->accept();
+}
+
+bool ContentSurface::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Enter:
+      owner_.PointerSeen(*this, static_cast<QEnterEvent*>(event)->position().toPoint());
+      break;
+    case QEvent::MouseMove:
+      if (static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) {
+        owner_.PointerSeen(*this, static_cast<QMouseEvent*>(event)->position().toPoint());
+      }
+      break;
+    case QEvent::Leave:
+      owner_.PointerGone();
+      break;
+    default:
+      break;
+  }
+  return QWidget::event(event);
 }
 
 }  // namespace platform

@@ -25,8 +25,9 @@ class WindowFrame : public QMainWindow {
   Window& owner_;
 };
 
-// The content area, exactly Width x Height: paints the backdrop and is the Qt parent of every control
-// widget, so that Qt geometry is window coordinates. Presses that no control claimed end here.
+// The content area, exactly Width x Height: paints the backdrop and is the Qt parent of every view, so
+// that Qt geometry is window coordinates. Presses that no control claimed end here. It tells its window
+// where the pointer rests where no view lies, and when the pointer leaves.
 class ContentSurface : public QWidget {
  public:
   ContentSurface(Window& owner, QWidget* parent);
@@ -34,6 +35,7 @@ class ContentSurface : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   Window& owner_;

@@ -6,7 +6,6 @@
 #include "calendar_window_support.h"
 #include "platform/core/text.h"
 #include "platform/widgets/group_box.h"
-#include "windows/preferences.h"
 
 namespace cyclora::testing {
 namespace {
@@ -43,10 +42,8 @@ TEST_F(CalculateWindow, BuildsTheTableFromTheInputsThenPaints) {
   EXPECT_EQ(TableRows()[15], (std::vector<std::string>{"o", "x", "x", "b", "s"}));
   EXPECT_EQ(DayTypes(), defaults);
 
-  preferences& prefs = preferences::preferences_();
-  Ui().ChooseRow(prefs.Get<platform::PopupMenu>("durmens"), 4);   // 7 days of menses
-  Ui().ChooseRow(prefs.Get<platform::PopupMenu>("fertpre"), 0);   // 3 fertile days before
-  Ui().ChooseRow(prefs.Get<platform::PopupMenu>("fertpost"), 2);  // 3 after
+  // 7 days of menses, 3 fertile days before and 3 after.
+  ChoosePreferences({{"durmens", 4}, {"fertpre", 0}, {"fertpost", 2}});
   ClickNext();
   ClickPrevious();
   EXPECT_EQ(DayTypes(), defaults);

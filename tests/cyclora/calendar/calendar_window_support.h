@@ -24,6 +24,7 @@
 #include "platform/widgets/text_field.h"
 #include "shell/pictures.h"
 #include "shell/startup.h"
+#include "windows/preferences.h"
 
 namespace cyclora::testing {
 
@@ -95,6 +96,17 @@ class CalendarWindow : public ::testing::Test {
   void ClickNext() { ui_.Click(Get<platform::Canvas>("mesproximo")); }
   void ClickPrevious() { ui_.Click(Get<platform::Canvas>("mesanterior")); }
   void ClickToday() { ui_.Click(Get<platform::Canvas>("StaticText51")); }
+  // Rows of the preferences window's lists, chosen as the user reaches them: past the start-up panels,
+  // through the Preferences button, then Ok.
+  void ChoosePreferences(const std::vector<std::pair<const char*, int>>& rows) {
+    for (const char* panelButton : {"PushButton5", "PushButton6"}) {
+      if (Get<platform::PushButton>(panelButton).IsShown()) ui_.Click(Get<platform::PushButton>(panelButton));
+    }
+    ui_.Click(Get<platform::PushButton>("PushButton3"));
+    preferences& prefs = preferences::preferences_();
+    for (const auto& [list, row] : rows) ui_.ChooseRow(prefs.Get<platform::PopupMenu>(list), row);
+    ui_.Click(prefs.Get<platform::PushButton>("PushButton1"));
+  }
 
   platform::Color Fill(const std::string& name, int index) {
     return Get<platform::Shape>(name, index).FillColor();

@@ -6,7 +6,6 @@
 #include "calendar_window_support.h"
 #include "platform/widgets/group_box.h"
 #include "shell/texts/textos.h"
-#include "windows/preferences.h"
 
 namespace cyclora::testing {
 namespace {
@@ -107,7 +106,7 @@ TEST_F(MonthPaintingWindow, PagingRepaintsFromTheLastCalculation) {
   const std::string base = Text("bs");
 
   Get<platform::TextField>("luteo").SetText("20");
-  Ui().ChooseRow(preferences::preferences_().Get<platform::PopupMenu>("durmens"), 0);
+  ChoosePreferences({{"durmens", 0}});
   mical::micaldatesel() = platform::Date(2009, 4, 2);
   ClickNext();
   EXPECT_EQ(DayTypes(), kApril);

@@ -38,6 +38,11 @@ inline platform::Control& Named(const MainWindow& window, const std::string& nam
                                         : window.Get<platform::Control>(name, index);
 }
 
+// The middle of the control, in window coordinates.
+inline QPoint Middle(const platform::Control& c) {
+  return QPoint(c.Left() + c.Width() / 2, c.Top() + c.Height() / 2);
+}
+
 inline std::string Hex(platform::Color color) {
   return QString::asprintf("&h%06X", color.Rgb()).toStdString();
 }

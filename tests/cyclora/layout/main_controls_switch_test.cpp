@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QObject>
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,7 +18,8 @@ const std::vector<std::string> kMainInputControls = {
     "calcular", "PushButton2",   "PushButton3",   "PushButton4", "rbevitar", "rbconcebir", "rbnino",
     "rbnina",   "UpDownArrows2", "UpDownArrows3", "durciclo",    "luteo",    "fechamens1"};
 
-// Records, in order, the controls whose widgets are enabled or disabled.
+// Records, in order, the controls whose widgets are enabled or disabled (a control drawn by a layer
+// has none: its flag alone tells).
 class EnabledChanges : public QObject {
  public:
   explicit EnabledChanges(const MainWindow& window) {
@@ -43,8 +45,16 @@ TEST(MainControlsSwitch, SwitchesTheThirteenInputsInOrderAndNothingElse) {
   TestRuntime run;
   MainWindow& window = StartProgramFree(run);
   EnabledChanges changes(window);
+  std::vector<bool> before;
+  for (int i = 0; i < window.ControlCount(); ++i) before.push_back(window.ControlAt(i).Enabled());
   Module1::botonesmain(false);
   EXPECT_EQ(changes.changed, kMainInputControls);
+  for (int i = 0; i < window.ControlCount(); ++i) {
+    const platform::Control& control = window.ControlAt(i);
+    const bool input = std::find(kMainInputControls.begin(), kMainInputControls.end(), control.Name()) !=
+                       kMainInputControls.end();
+    EXPECT_EQ(control.Enabled(), before[static_cast<std::size_t>(i)] && !input) << control.Name();
+  }
   for (const std::string& name : kMainInputControls) EXPECT_FALSE(Named(window, name).Enabled()) << name;
   for (const char* free :
        {"Canvas3", "mesanterior", "mesproximo", "StaticText51", "PushButton5", "CheckBox1"}) {

@@ -355,6 +355,7 @@ TEST(MainWindowLayout, TakesItsTextsFromTheCurrentLocalisationWhenMade) {
 TEST(MainWindowLayout, ShowsOnlyTheLegendInputsGridAndNavigation) {
   TestRuntime run;
   MainWindow& window = StartProgramFree(run);
+  UiDriver ui;
   const QRect content(0, 0, window.Width(), window.Height());
   for (const std::string& name : kModelControls) {
     const platform::Control& c = Named(window, name);
@@ -374,7 +375,7 @@ TEST(MainWindowLayout, ShowsOnlyTheLegendInputsGridAndNavigation) {
     const platform::Control& c =
         std::string(shown) == "Cansex" ? Named(window, shown, 53) : Named(window, shown);
     EXPECT_TRUE(c.IsShown()) << shown;
-    EXPECT_TRUE(c.Widget()->isVisible()) << shown;
+    EXPECT_EQ(ui.ControlUnder(window, Middle(c)), &c) << shown;
   }
 }
 
@@ -385,19 +386,21 @@ TEST(MainWindowLayout, ShowingFrame1ShowsTheMiniCalendarInsideIt) {
   platform::Control& micalmes = Named(window, "micalmes");
   platform::Control& micalclose = Named(window, "micalclose");  // inside micalbackday, inside frame1
   platform::Control& texto0 = Named(window, "texto", 0);
+  UiDriver ui;
+  const auto reached = [&](platform::Control& c) { return ui.ControlUnder(window, Middle(c)) == &c; };
   ASSERT_TRUE(micalmes.Visible());
-  EXPECT_FALSE(micalmes.Widget()->isVisible());
-  EXPECT_FALSE(micalclose.Widget()->isVisible());
+  EXPECT_FALSE(reached(micalmes));
+  EXPECT_FALSE(reached(micalclose));
 
   frame1.SetVisible(true);
   EXPECT_TRUE(micalmes.IsShown());
-  EXPECT_TRUE(micalmes.Widget()->isVisible());
-  EXPECT_TRUE(micalclose.Widget()->isVisible());
+  EXPECT_TRUE(reached(micalmes));
+  EXPECT_TRUE(reached(micalclose));
   EXPECT_TRUE(Named(window, "diasem", 3).IsShown()) << "through rect1";
   EXPECT_FALSE(texto0.IsShown()) << "the model cell stays hidden";
 
   frame1.SetVisible(false);
-  EXPECT_FALSE(micalclose.Widget()->isVisible());
+  EXPECT_FALSE(reached(micalclose));
   EXPECT_TRUE(micalclose.Visible()) << "its own flag never changed";
 }
 

@@ -275,5 +275,38 @@ TEST(MiniCalendar, HoverShowsTheFingerAndTheHoverLook) {
   }
 }
 
+// The pointer rests on a day while a typed date turns the mini calendar to another month: the cell under
+// it gets its Exit when the new month leaves it blank and its Enter when a day shows there again.
+TEST(MiniCalendar, ADayThatComesUnderTheRestingPointerGetsTheHoverLook) {
+  TestRuntime run;
+  run.Clock().Set(2011, 1, 20);  // January 2011 fills cells 7 to 37
+  StartFree(run);
+  UiDriver ui;
+  auto& field = In<platform::TextField>("fechamens1");
+  ui.Click(field);
+  platform::StaticText& resting = Cell(36);
+  ui.Hover(resting);
+  struct Step {
+    const char* typed;
+    bool hovered;
+    const char* dayShown;
+  };
+  for (const Step& step : {Step{"9/5/09", false, " "},    // September 2009: cells 3 to 32
+                           Step{"1/9/11", true, "30"},    // back to January 2011
+                           Step{"5/9/10", true, "30"}}) {  // May 2010: cells 7 to 37 as well
+    ui.SelectText(field, 0, platform::Len(field.Text()));
+    ui.TypeText(field, step.typed);
+    ui.PressReturn(Main());
+    EXPECT_EQ(resting.Text(), step.dayShown) << step.typed;
+    EXPECT_EQ(resting.TextColor(), platform::Color::FromRgb(step.hovered ? 0xECC708 : 0x000000)) << step.typed;
+    EXPECT_EQ(resting.MouseCursor(),
+              step.hovered ? MouseCursor::FingerPointer : MouseCursor::ArrowNorthwestSoutheast)
+        << step.typed;
+    EXPECT_EQ(ui.PointerCursor(), step.hovered ? Qt::PointingHandCursor : Qt::ArrowCursor) << step.typed;
+    EXPECT_EQ(Cell(35).TextColor(), platform::Color::FromRgb(0x000000)) << "beside the pointer";
+  }
+  EXPECT_EQ(TextOf("micalpos"), "30 - 36");
+}
+
 }  // namespace
 }  // namespace cyclora::testing

@@ -321,16 +321,17 @@ TEST(PreferencesWindow, UnusedControlsLieOutsideTheContentArea) {
   preferences& prefs = Opened(run);
   const QRect content = prefs.ContentWidget()->rect();
   EXPECT_EQ(content.width(), 266);
+  const auto place = [](const platform::Control& c) { return QRect(c.Left(), c.Top(), c.Width(), c.Height()); };
   for (const char* unused : {"StaticText4", "PopupMenu1"}) {
     const platform::Control& control = *prefs.Find(unused);
     EXPECT_GE(control.Left(), prefs.Width()) << unused;
-    EXPECT_FALSE(content.intersects(control.Widget()->geometry())) << unused;
+    EXPECT_FALSE(content.intersects(place(control))) << unused;
   }
   EXPECT_EQ(prefs.Get<platform::StaticText>("StaticText4").Text(), "k206");
   EXPECT_EQ(prefs.Get<PopupMenu>("PopupMenu1").ListCount(), 0);
   // Everything else is inside.
   for (const char* used : {"GroupBox1", "durmens", "fertpost", "CheckBox3", "PushButton1"})
-    EXPECT_TRUE(content.contains(prefs.Find(used)->Widget()->geometry())) << used;
+    EXPECT_TRUE(content.contains(place(*prefs.Find(used)))) << used;
 }
 
 TEST(PreferencesWindow, TheWindowSystemCannotCloseIt) {

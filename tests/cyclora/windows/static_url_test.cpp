@@ -80,7 +80,9 @@ TEST(StaticURL, StylesItselfThenLetsItsHolderPrepareIt) {
   EXPECT_EQ(link.Text(), "https://www.cyclora.example");
   EXPECT_EQ(link.URL(), "https://www.cyclora.example/");
   EXPECT_EQ(link.MouseCursor(), platform::MouseCursor::FingerPointer);
-  EXPECT_EQ(link.Widget()->cursor().shape(), Qt::PointingHandCursor);
+  UiDriver ui;
+  ui.Hover(link);
+  EXPECT_EQ(ui.PointerCursor(), Qt::PointingHandCursor);
 }
 
 TEST(StaticURL, ColourFollowsThePointerAndTheButton) {
