@@ -24,7 +24,7 @@ void Control::AttachWidget(QWidget* widget) {
 
 void Control::UseLateWidget() {
   ViewOwner& owner = *this;
-  ChooseView(std::make_unique<LateWidgetView>(owner));
+  ChooseView(std::make_unique<WidgetView>(owner));
 }
 
 void Control::UsePaintingLayer() {

@@ -105,95 +105,63 @@ void WidgetView::WatchPointerOf(QWidget& part) {
 
 void WidgetView::Adopt(ViewSite& site) {
   site_ = &site;
+  site.BreakLayerRun();  // a widget made late will lie between the views before and after it
+  if (widget_ == nullptr) return;
   widget_->setParent(&site.Surface());  // the newest sibling lies above the others
   widget_->hide();
-  site.BreakLayerRun();
 }
 
 void WidgetView::SetRect(const QRect& rect) {
-  if (widget_->geometry() == rect) return;
-  widget_->setGeometry(rect);
-  if (site_ != nullptr && !widget_->isHidden()) site_->ViewsChanged();
+  rect_ = rect;
+  if (widget_ == nullptr) {
+    MakeWhenSeen();  // moved into sight
+  } else if (widget_->geometry() != rect) {
+    widget_->setGeometry(rect);
+    if (site_ != nullptr && !widget_->isHidden()) site_->ViewsChanged();
+  }
 }
 
 void WidgetView::SetSeen(bool seen) {
+  seen_ = seen;
+  if (widget_ == nullptr) {
+    MakeWhenSeen();
+    return;
+  }
   const bool was = !widget_->isHidden();
   widget_->setVisible(seen);  // every time: Qt's hidden state is an output, never an input
   if (site_ != nullptr && was != seen) site_->ViewsChanged();
 }
 
 void WidgetView::SetEnabled(bool enabled) {
-  widget_->setEnabled(enabled);
+  enabled_ = enabled;
+  if (widget_ != nullptr) widget_->setEnabled(enabled);
 }
 
 void WidgetView::SetToolTip(const std::string& text) {
-  widget_->setToolTip(text::ToDisplay(text));
+  toolTip_ = text;
+  if (widget_ != nullptr) widget_->setToolTip(text::ToDisplay(text));
 }
 
 void WidgetView::SetCursor(MouseCursor cursor) {
-  ShowCursorOf(*widget_, cursor);
+  cursor_ = cursor;
+  if (widget_ != nullptr) ShowCursorOf(*widget_, cursor);
 }
 
 void WidgetView::SetFocusPolicy(Qt::FocusPolicy policy) {
-  widget_->setFocusPolicy(policy);
+  focus_ = policy;
+  if (widget_ != nullptr) widget_->setFocusPolicy(policy);
 }
 
 void WidgetView::Repaint() {
-  widget_->update();
+  if (widget_ != nullptr) widget_->update();
 }
 
-// ---------------------------------------------------------------------------------------------
-// LateWidgetView
-
-void LateWidgetView::Adopt(ViewSite& site) {
-  site_ = &site;
-  site.BreakLayerRun();  // its widget will lie between the views before and after it
+void WidgetView::WindowShows() {
+  if (widget_ == nullptr) MakeWhenSeen();
 }
 
-void LateWidgetView::SetRect(const QRect& rect) {
-  rect_ = rect;
-  if (Widget() != nullptr) {
-    WidgetView::SetRect(rect);
-  } else {
-    MakeWhenSeen();  // moved into sight
-  }
-}
-
-void LateWidgetView::SetSeen(bool seen) {
-  seen_ = seen;
-  if (Widget() != nullptr) {
-    WidgetView::SetSeen(seen);
-  } else {
-    MakeWhenSeen();
-  }
-}
-
-void LateWidgetView::SetEnabled(bool enabled) {
-  enabled_ = enabled;
-  if (Widget() != nullptr) WidgetView::SetEnabled(enabled);
-}
-
-void LateWidgetView::SetToolTip(const std::string& text) {
-  toolTip_ = text;
-  if (Widget() != nullptr) WidgetView::SetToolTip(text);
-}
-
-void LateWidgetView::SetCursor(MouseCursor cursor) {
-  cursor_ = cursor;
-  if (Widget() != nullptr) WidgetView::SetCursor(cursor);
-}
-
-void LateWidgetView::SetFocusPolicy(Qt::FocusPolicy policy) {
-  focus_ = policy;
-  if (Widget() != nullptr) WidgetView::SetFocusPolicy(policy);
-}
-
-void LateWidgetView::Repaint() {
-  if (Widget() != nullptr) WidgetView::Repaint();
-}
-
-void LateWidgetView::MakeWhenSeen() {
-  if (Widget() != nullptr || site_ == nullptr || !seen_ || !site_->ShowsControls()) return;
+void WidgetView::MakeWhenSeen() {
+  if (site_ == nullptr || !seen_ || !site_->ShowsControls()) return;
   if (!site_->Surface().rect().intersects(rect_)) return;
   QWidget* widget = owner_.MakeView();
   if (widget == nullptr) return;

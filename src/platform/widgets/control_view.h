@@ -2,9 +2,9 @@
 
 // Internal: the one view through which a control is seen, chosen once by its class (control.h):
 //
-// - WidgetView: a widget of its own, made with the control (controls that take focus or keys).
-// - LateWidgetView: a widget made when the control can first be seen (popups, lists, group boxes), so
-//   that a window does not build widgets nobody sees.
+// - WidgetView: a widget of its own, made with the control (controls that take focus or keys), or
+//   made when the control can first be seen (popups, lists, group boxes), so that a window does not
+//   build widgets nobody sees.
 // - LayerMember: drawn, with the consecutive controls of its kind, by one painting layer of its window
 //   (painting_layer.h): labels, shapes, lines and canvases, which take no focus and no keys.
 //
@@ -102,10 +102,15 @@ class ControlView {
   virtual void WindowShows() {}
 };
 
+// A widget of its own, made with the control, or made when the control can first be seen (shown, in
+// a shown window, inside the content area): until then the view keeps what it is told, then the
+// control makes the widget from its values and the view puts it in its creation-order place.
 class WidgetView : public ControlView {
  public:
   // Takes over the widget, made without a parent.
   WidgetView(ViewOwner& owner, QWidget* widget);
+  // The widget is made late, by ViewOwner::MakeView.
+  explicit WidgetView(ViewOwner& owner);
   ~WidgetView() override;
 
   QWidget* Widget() const override { return widget_.data(); }
@@ -118,44 +123,23 @@ class WidgetView : public ControlView {
   void SetCursor(MouseCursor cursor) override;
   void SetFocusPolicy(Qt::FocusPolicy policy) override;
   void Repaint() override;
+  void WindowShows() override;
 
   // A part of the widget that receives the presses itself (a scroll area's viewport): its pointer
   // events are the control's too.
   void WatchPointerOf(QWidget& part);
 
- protected:
-  explicit WidgetView(ViewOwner& owner);
-  void Attach(QWidget* widget);
-
-  ViewOwner& owner_;
-  ViewSite* site_ = nullptr;
-
  private:
   class Filter;
 
-  std::unique_ptr<Filter> filter_;
-  QPointer<QWidget> widget_;
-};
-
-// Keeps what it is told until the control can be seen (shown, in a shown window, inside the content
-// area), then makes the widget from the control's values and puts it in its creation-order place.
-class LateWidgetView : public WidgetView {
- public:
-  explicit LateWidgetView(ViewOwner& owner) : WidgetView(owner) {}
-
-  void Adopt(ViewSite& site) override;
-  void SetRect(const QRect& rect) override;
-  void SetSeen(bool seen) override;
-  void SetEnabled(bool enabled) override;
-  void SetToolTip(const std::string& text) override;
-  void SetCursor(MouseCursor cursor) override;
-  void SetFocusPolicy(Qt::FocusPolicy policy) override;
-  void Repaint() override;
-  void WindowShows() override { MakeWhenSeen(); }
-
- private:
+  void Attach(QWidget* widget);
   void MakeWhenSeen();
 
+  ViewOwner& owner_;
+  ViewSite* site_ = nullptr;
+  std::unique_ptr<Filter> filter_;
+  QPointer<QWidget> widget_;
+  // What the widget shows, kept for a widget made late.
   QRect rect_;
   bool seen_ = false, enabled_ = true;
   std::string toolTip_;

@@ -389,6 +389,7 @@ void Window::PutInTabOrder(const Control& control) {
   if (widget == nullptr || widget->focusPolicy() == Qt::NoFocus) return;  // Tab never reaches it
   const auto at = std::find_if(controls_.begin(), controls_.end(),
                                [&](const std::unique_ptr<Control>& c) { return c.get() == &control; });
+  if (at == controls_.end()) return;
   for (auto earlier = at; earlier != controls_.begin();) {
     --earlier;
     QWidget* before = (*earlier)->Widget();
