@@ -45,7 +45,7 @@ bool ProgramReads(const platform::Variant& key, const platform::Variant& value) 
   if (key.Type() != Kind::String) return false;
   const std::string text = key.StringValue();
   for (const auto& known : kProgramKeys) {
-    if (known.key == text) return value.Type() == known.kind;
+    if (platform::TextEquals(known.key, text)) return value.Type() == known.kind;  // as the table finds it
   }
   return false;
 }

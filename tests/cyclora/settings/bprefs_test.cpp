@@ -354,6 +354,11 @@ TEST_F(BPrefsTest, ATableBeyondTheCapsLeavesOutEntriesTheProgramNeverReads) {
        Entries{{"disclaimer", false}} + Others(0, kMax - 2, 0),
        mainWindow,
        {"other 119", "other 120", "other 121", "other 122", "other 123", "other 124", "other 125"}},
+      // Keys are found whatever their letter case, so the program reads this one as "helptip".
+      {"a key of the program in capitals, after the others",
+       Entries{{"disclaimer", false}} + Others(0, kMax - 3, 0) + Entries{{"HELPTIP", true}},
+       mainWindow,
+       {"other 118", "other 119", "other 120", "other 121", "other 122", "other 123", "other 124"}},
       // A value of another kind under a key of the program counts as not stored: it is not read either.
       {"a wide table where the program keeps a Boolean, and small entries after it",
        Entries{{"disclaimer", false}, {"helptip", Variant(wide)}} + Others(0, 5, 0),
