@@ -3,59 +3,36 @@
 #include <QApplication>
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <tuple>
-#include <utility>
-
-#include "platform/core/program_context.h"
 
 namespace platform {
 
 void FontProperties::SetTextFont(const std::string& face) {
   face_ = face;
-  Changed();
+  FontChanged();
 }
 
 void FontProperties::SetTextSize(double size) {
   size_ = size;
-  Changed();
+  FontChanged();
 }
 
 void FontProperties::SetBold(bool bold) {
   bold_ = bold;
-  Changed();
+  FontChanged();
 }
 
 void FontProperties::SetItalic(bool italic) {
   italic_ = italic;
-  Changed();
+  FontChanged();
 }
 
 void FontProperties::SetUnderline(bool underline) {
   underline_ = underline;
-  Changed();
+  FontChanged();
 }
 
 QFont FontProperties::Font() const {
   return text::MakeFont(face_, size_, bold_, italic_, underline_);
-}
-
-void FontProperties::Changed() {
-  if (held_) {
-    pending_ = true;
-  } else {
-    FontChanged();
-  }
-}
-
-void FontProperties::HoldFont() {
-  held_ = true;
-}
-
-void FontProperties::ReleaseFont() {
-  if (!held_) return;
-  held_ = false;
-  if (std::exchange(pending_, false)) FontChanged();
 }
 
 void DisconnectFromWidget(QWidget* widget) {
@@ -69,14 +46,9 @@ bool SameLetters(const std::string& a, const char* b) {
   return QString::fromStdString(a).compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
 }
 
-// The fonts made in this run, one per face, size and style: a widget or label that asks again gets
-// the same font, whose engine Qt has already looked up.
-struct FontCache {
-  QFont base;  // the application font they were made from
-  std::map<std::tuple<std::string, double, bool, bool, bool>, QFont> fonts;
-};
+}  // namespace
 
-QFont MakeFontUncached(const std::string& face, double size, bool bold, bool italic, bool underline) {
+QFont MakeFont(const std::string& face, double size, bool bold, bool italic, bool underline) {
   bool small = SameLetters(face, "SmallSystem");
   bool system = small || face.empty() || SameLetters(face, "System");
   QFont font = QApplication::font();
@@ -87,24 +59,6 @@ QFont MakeFontUncached(const std::string& face, double size, bool bold, bool ita
   font.setItalic(italic);
   font.setUnderline(underline);
   return font;
-}
-
-}  // namespace
-
-QFont MakeFont(const std::string& face, double size, bool bold, bool italic, bool underline) {
-  if (!ProgramContext::Exists()) return MakeFontUncached(face, size, bold, italic, underline);
-  FontCache& cache = ProgramGlobal<FontCache>();
-  const QFont base = QApplication::font();
-  if (!(cache.base == base)) {
-    cache.fonts.clear();
-    cache.base = base;
-  }
-  auto key = std::make_tuple(face, size, bold, italic, underline);
-  auto it = cache.fonts.find(key);
-  if (it == cache.fonts.end()) {
-    it = cache.fonts.emplace(std::move(key), MakeFontUncached(face, size, bold, italic, underline)).first;
-  }
-  return it->second;
 }
 
 QColor ToQColor(Color color) {

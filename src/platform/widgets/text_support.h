@@ -33,12 +33,6 @@ class FontProperties {
   bool Underline() const { return underline_; }
   void SetUnderline(bool underline);
 
-  // While held, changes of the font wait; releasing applies them at once, with one FontChanged. The
-  // window holds the font of a control from its making until its design is applied, so that the
-  // widget gets the designed font and not each step towards it.
-  void HoldFont();
-  void ReleaseFont();
-
  protected:
   QFont Font() const;
   // Called after every change that alters Font().
@@ -60,9 +54,6 @@ class FontProperties {
   double size_ = 0;
   int unit_ = 0;
   bool bold_ = false, italic_ = false, underline_ = false;
-  bool held_ = false, pending_ = false;
-
-  void Changed();
 };
 
 // Takes off the handlers a control connected to its widget's signals, so that a widget being

@@ -11,7 +11,6 @@
 #include "platform/widgets/menus.h"
 #include "platform/widgets/painting_layer.h"
 #include "platform/widgets/picture.h"
-#include "platform/widgets/text_support.h"
 #include "platform/widgets/window_frame.h"
 
 namespace platform {
@@ -60,9 +59,6 @@ void Window::Build() {
     Layout();
     CreateControls();
     designDone_ = true;
-    for (const auto& control : controls_) {  // a control made without a design block
-      if (auto* font = dynamic_cast<FontProperties*>(control.get())) font->ReleaseFont();
-    }
     AddMenuHandlers();
     controlsOpened_ = true;
     for (std::size_t i = 0; i < controls_.size(); ++i) {  // by index: an Open may make controls
@@ -359,10 +355,6 @@ void Window::Activated() {
 
 void Window::Adopt(std::unique_ptr<Control> control) {
   Control& made = *control;
-  // While the window's own controls are made, a font waits for the design that sets it.
-  if (auto* font = dynamic_cast<FontProperties*>(&made); font != nullptr && building_ && !designDone_) {
-    font->HoldFont();
-  }
   controls_.push_back(std::move(control));
   made.JoinWindow(*this, *this);
 }
@@ -521,7 +513,6 @@ void Window::FinishDesign(Control& c, const ControlDesign& d) {
     }
   }
   c.SetParent(parent);
-  if (auto* font = dynamic_cast<FontProperties*>(&c)) font->ReleaseFont();
   c.mayBeSeen_ = true;
   c.UpdateFocusPolicy();
   c.SyncShown();
