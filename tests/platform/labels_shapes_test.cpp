@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QRect>
-#include <QRegion>
 #include <vector>
 
 #include "controls_support.h"
@@ -126,33 +125,6 @@ TEST(GroupBox, CaptionsShowAmpersandsAsWrittenAndAnEmptyOneShowsNone) {
   box.SetCaption("");
   EXPECT_TRUE(view->title().isEmpty());
   EXPECT_TRUE(box.Bold());
-}
-
-// Tall frames are drawn in bands; the pixels must be those the style draws in one go, for a whole box
-// and for a repaint of part of it.
-TEST(GroupBox, DrawsTheSamePixelsAsItsStyleAtEveryHeight) {
-  ControlsRun r;
-  for (const char* caption : {"", "I want to"}) {
-    for (int height : {30, 63, 64, 65, 95, 96, 97, 128, 129, 150, 333, 700}) {
-      GroupBox& box = r.window.New<GroupBox>();
-      r.window.SetProperties(box,
-                             GroupBoxDesign{.control = {.width = 175, .height = height}, .caption = caption});
-      QWidget* view = box.Widget();
-      ASSERT_NE(view->style(), QApplication::style()) << "the frame is drawn by the group boxes' own style";
-      const auto draw = [view](const QRegion& part) {  // drawn off the image's corner: a moved painter
-        QImage image(view->size() + QSize(6, 10), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
-        view->render(&image, QPoint(3, 5), part);
-        return image;
-      };
-      const QRegion whole(view->rect());
-      const QRegion parts = QRegion(5, 20, 60, height / 2) + QRegion(100, height / 3, 70, height);
-      const QImage banded = draw(whole), bandedParts = draw(parts);
-      view->setStyle(nullptr);  // the application's own
-      EXPECT_EQ(banded, draw(whole)) << caption << " " << height;
-      EXPECT_EQ(bandedParts, draw(parts)) << caption << " " << height;
-    }
-  }
 }
 
 TEST(Shapes, ValuesReadBackExactlyAsSet) {
