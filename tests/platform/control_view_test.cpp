@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QPainter>
+#include <QWidget>
+#include <memory>
+
+#include "controls_support.h"
 #include "platform/testing/test_runtime.h"
 #include "platform/testing/ui_driver.h"
 #include "platform/widgets/picture.h"
@@ -230,6 +235,53 @@ TEST(ControlView, BackdropLiesBehindEveryControl) {
   QImage image = ui.ContentSnapshot(window);
   EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::magenta));
   EXPECT_EQ(image.pixelColor(15, 15), QColor(Qt::gray));
+}
+
+// The backdrop on screen is Qt's drawing of the picture's composite over the back colour, pixel for
+// pixel: every alpha of a translucent picture, a mask's grey levels, and the picture as it is when it
+// is set again after a change.
+TEST(ControlView, BackdropIsOnScreenAsQtDrawsItsCompositeOverTheBackColor) {
+  tests::ControlsRun r;
+  r.window.SetProperties(WindowDesign{.hasBackColor = true, .backColor = Color::FromRgb(0x3080C0)});
+  QImage translucent(256, 200, QImage::Format_ARGB32);
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 256; ++x) translucent.setPixel(x, y, qRgba(y, 255 - y, (x * 7) & 255, x));
+  }
+  translucent.setPixel(255, 0, qRgba(250, 10, 20, 255));
+  auto picture = std::make_shared<Picture>(translucent);
+  QImage mask(256, 200, QImage::Format_ARGB32);
+  mask.fill(Qt::black);
+  for (int x = 0; x < 256; ++x) mask.setPixelColor(x, 199, QColor(x, x, x));
+  picture->Mask(true)->Graphics().DrawPicture(std::make_shared<Picture>(mask), 0, 0);
+  r.window.SetBackdrop(picture);
+  r.window.Show();
+
+  const auto content = [&r] {
+    const QImage screen = r.ui.Screen(r.window);
+    QWidget* surface = r.window.ContentWidget();
+    return screen.copy(QRect(surface->mapTo(r.window.FrameWidget(), QPoint()), surface->size()));
+  };
+  const auto qtDraws = [&r, &picture](QImage::Format format) {
+    QImage expected(r.window.ContentWidget()->size(), format);
+    expected.fill(QColor(0x30, 0x80, 0xC0));
+    QPainter painter(&expected);
+    painter.drawImage(0, 0, picture->Composite());
+    return expected;
+  };
+  QImage shown = content();
+  EXPECT_EQ(shown, qtDraws(shown.format()));
+  EXPECT_EQ(shown.pixelColor(255, 0), QColor(250, 10, 20)) << "opaque";
+  EXPECT_EQ(shown.pixelColor(0, 100), QColor(0x30, 0x80, 0xC0)) << "alpha 0";
+  EXPECT_EQ(shown.pixelColor(255, 199), QColor(0x30, 0x80, 0xC0)) << "white in the mask";
+  EXPECT_EQ(shown.pixelColor(280, 100), QColor(0x30, 0x80, 0xC0)) << "beside the picture";
+
+  QImage white(1, 1, QImage::Format_ARGB32);
+  white.fill(Qt::white);
+  picture->Mask(true)->Graphics().DrawPicture(std::make_shared<Picture>(white), 255, 0);  // hides that pixel
+  r.window.SetBackdrop(picture);
+  shown = content();
+  EXPECT_EQ(shown, qtDraws(shown.format()));
+  EXPECT_EQ(shown.pixelColor(255, 0), QColor(0x30, 0x80, 0xC0));
 }
 
 TEST(ControlView, BackColorIsPaintedOnlyWhileTheWindowHasOne) {

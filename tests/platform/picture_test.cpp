@@ -89,29 +89,6 @@ PicturePtr HalfMasked() {
   return picture;
 }
 
-// What the screen draws: Qt's own premultiplied pixels for every alpha and value, also for an
-// opaque picture, and again after the picture changes.
-TEST(Picture, ScreenCompositeHasQtsPremultipliedPixelsAndFollowsChanges) {
-  QImage translucent(256, 256, QImage::Format_ARGB32);
-  for (int y = 0; y < 256; ++y) {
-    for (int x = 0; x < 256; ++x) translucent.setPixel(x, y, qRgba(y, 255 - y, (x * 7) & 255, x));
-  }
-  const auto premultiplied = [](const QImage& image) {
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  };
-  Picture glass(translucent);
-  EXPECT_EQ(premultiplied(glass.ScreenComposite()), premultiplied(translucent));
-
-  PicturePtr opaque = Filled(300, 200, QColor(10, 200, 30));
-  EXPECT_EQ(premultiplied(opaque->ScreenComposite()), premultiplied(opaque->Composite()));
-  opaque->Graphics().DrawPicture(Filled(5, 5, Qt::blue), 295, 195);
-  EXPECT_EQ(At(opaque->ScreenComposite(), 299, 199), QColor(Qt::blue));
-  EXPECT_EQ(At(opaque->ScreenComposite(), 0, 0), QColor(10, 200, 30));
-  opaque->Mask(true)->Graphics().DrawPicture(Filled(1, 1, Qt::white), 0, 0);  // hides one pixel
-  EXPECT_EQ(premultiplied(opaque->ScreenComposite()), premultiplied(opaque->Composite()));
-  EXPECT_EQ(opaque->ScreenComposite().pixelColor(0, 0).alpha(), 0);
-}
-
 TEST(Graphics, DrawPictureAppliesTheSourceMask) {
   PicturePtr target = Filled(6, 2, Qt::blue);
   target->Graphics().DrawPicture(HalfMasked(), 1, 0);

@@ -122,54 +122,6 @@ const QImage& Picture::Composite() const {
   return composite_;
 }
 
-namespace {
-
-bool Opaque(const QImage& image) {
-  const int width = image.width(), height = image.height();
-  QRgb all = 0xFFFFFFFFu;
-  for (int y = 0; y < height; ++y) {
-    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = 0; x < width; ++x) all &= line[x];  // no early exit, so that it vectorises
-    if (all < 0xFF000000u) return false;
-  }
-  return true;
-}
-
-// One pass on this thread: Qt's own conversion hands a large picture to its thread pool, whose
-// threads cost more to start than the pass itself. Same rounding as Qt's.
-QImage Premultiplied(const QImage& source) {
-  QImage out(source.size(), QImage::Format_ARGB32_Premultiplied);
-  if (out.isNull()) return out;
-  const int width = source.width(), height = source.height();
-  for (int y = 0; y < height; ++y) {
-    const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-    auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-    for (int x = 0; x < width; ++x) line[x] = qPremultiply(in[x]);
-  }
-  return out;
-}
-
-}  // namespace
-
-const QImage& Picture::ScreenComposite() const {
-  const QImage& composite = Composite();
-  if (screen_.isNull() || screenKey_ != composite.cacheKey()) {
-    if (composite.format() != QImage::Format_ARGB32) {
-      screen_ = composite.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    } else if (Opaque(composite)) {
-      // The composite's own pixels, read as having no alpha: drawn as a plain copy, with nothing
-      // converted or allocated. The composite keeps them alive and unchanged until it is rebuilt,
-      // which changes its key.
-      screen_ = QImage(composite.constBits(), composite.width(), composite.height(),
-                       composite.bytesPerLine(), QImage::Format_RGB32);
-    } else {
-      screen_ = Premultiplied(composite);
-    }
-    screenKey_ = composite.cacheKey();
-  }
-  return screen_;
-}
-
 PicturePtr NewPicture(int width, int height, int depth) {
   QImage image(std::max(width, 0), std::max(height, 0), QImage::Format_ARGB32);
   image.fill(Qt::white);

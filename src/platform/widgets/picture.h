@@ -68,10 +68,6 @@ class Picture : public Object {
   const QImage& Image() const;
   // The image with the mask and transparency applied; cached until the picture or its mask changes.
   const QImage& Composite() const;
-  // The composite in a format the painter draws fast (premultiplied, or without alpha when it is
-  // opaque), for drawing on a screen: the same pixels, without converting a large picture at every
-  // paint. Cached like the composite.
-  const QImage& ScreenComposite() const;
 
  private:
   friend class platform::Graphics;
@@ -90,8 +86,6 @@ class Picture : public Object {
   mutable QImage composite_;
   mutable std::uint64_t compositeVersion_ = ~std::uint64_t{0}, compositeMaskVersion_ = 0;
   mutable int compositeTransparent_ = 0;
-  mutable QImage screen_;
-  mutable qint64 screenKey_ = 0;
 };
 
 // A new picture of that size, filled white.

@@ -44,7 +44,7 @@ void ContentSurface::paintEvent(QPaintEvent* event) {
     const Color back = owner_.BackColor();
     painter.fillRect(rect(), QColor(back.red, back.green, back.blue));
   }
-  if (owner_.Backdrop()) painter.drawImage(0, 0, owner_.Backdrop()->ScreenComposite());
+  if (owner_.Backdrop()) painter.drawImage(0, 0, owner_.Backdrop()->Composite());
 }
 
 void ContentSurface::mousePressEvent(QMouseEvent* event) {
