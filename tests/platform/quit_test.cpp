@@ -118,15 +118,6 @@ TEST(Quit, AutoQuitEndsTheRunWhenTheLastWindowCloses) {
   }
 }
 
-// Lets the event loop run until the run has ended, for a few seconds at most.
-void RunUntilEnded(testing::TestRuntime& run) {
-  QDeadlineTimer deadline(5000);
-  while (!run.GetRuntime().HasEnded() && !deadline.hasExpired()) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
-  }
-  run.Drain();
-}
-
 // A termination signal, or the end of the desktop session, takes the way of Quit: the same Close events
 // in the same order, status 0. The signal handler itself does nothing but wake the event loop.
 TEST(Quit, EndRequestsRunTheNormalQuitFromTheEventLoop) {
@@ -144,7 +135,7 @@ TEST(Quit, EndRequestsRunTheNormalQuitFromTheEventLoop) {
     request();
     EXPECT_TRUE(Log().entries.empty()) << what << ": nothing runs inside the signal handler";
     EXPECT_FALSE(run.GetRuntime().HasEnded()) << what;
-    RunUntilEnded(run);
+    run.RunUntilEnded();
     EXPECT_EQ(Log().entries, kQuitOrder) << what;
     EXPECT_TRUE(run.GetRuntime().HasEnded()) << what;
     EXPECT_EQ(run.GetRuntime().ExitStatus(), 0) << what;
@@ -162,7 +153,7 @@ TEST(Quit, AnEndRequestInsideAHandlerWaitsForIt) {
     while (!deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_FALSE(run.GetRuntime().IsQuitting()) << "not inside the running handler";
   });
-  RunUntilEnded(run);
+  run.RunUntilEnded();
   EXPECT_EQ(Log().entries, kQuitOrder);
 }
 

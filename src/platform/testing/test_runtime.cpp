@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
+#include <QEventLoop>
 
 namespace platform::testing {
 
@@ -22,6 +24,14 @@ TestRuntime::~TestRuntime() {
 
 void TestRuntime::Start(const std::function<void()>& startup) {
   runtime_->GetDispatcher().Deliver(startup);
+  Drain();
+}
+
+void TestRuntime::RunUntilEnded() {
+  QDeadlineTimer deadline(5000);
+  while (!runtime_->HasEnded() && !deadline.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+  }
   Drain();
 }
 

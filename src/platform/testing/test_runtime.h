@@ -37,6 +37,9 @@ class TestRuntime {
   // Runs a start-up step as the product does: through the dispatcher, then drains.
   void Start(const std::function<void()>& startup);
   void Drain() { runtime_->GetDispatcher().Drain(); }
+  // Lets the event loop run until the run has ended (an end request is taken there), for a few seconds at
+  // most, then drains.
+  void RunUntilEnded();
 
   void ExpectUnhandledException() { expectUnhandled_ = true; }
 

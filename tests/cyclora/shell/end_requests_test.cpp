@@ -107,11 +107,7 @@ TEST(EndRequests, RunTheCloseEventsAndKeepTheSessionsInputs) {
         ASSERT_EQ(s.send(), 0);
         EXPECT_FALSE(run.GetRuntime().IsQuitting()) << "nothing runs inside the signal handler";
       });
-      QDeadlineTimer deadline(5000);
-      while (!run.GetRuntime().HasEnded() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
-      }
-      ui.Drain();
+      run.RunUntilEnded();
 
       EXPECT_TRUE(run.GetRuntime().HasEnded());
       EXPECT_EQ(run.GetRuntime().ExitStatus(), 0);

@@ -3,10 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <cctype>
 #include <csignal>
@@ -43,10 +40,7 @@ const WayOut kWaysOut[] = {
      [](TestRuntime& run, UiDriver&) {
        run.GetRuntime().QuitOnEndRequests();
        ASSERT_EQ(kill(getpid(), SIGTERM), 0);
-       QDeadlineTimer deadline(5000);
-       while (!run.GetRuntime().HasEnded() && !deadline.hasExpired()) {
-         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
-       }
+       run.RunUntilEnded();
      },
      2},
 };
