@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QWidget>
 #include <functional>
 #include <string>
 #include <utility>
@@ -11,6 +15,7 @@
 #include "calendar_window_support.h"
 #include "cyclora/texts/spanish_services.h"
 #include "platform/core/text.h"
+#include "platform/widgets/group_box.h"
 #include "platform/widgets/up_down_arrows.h"
 #include "windows/preferences.h"
 
@@ -61,6 +66,12 @@ class LengthsWindow : public CalendarWindow {
     EXPECT_EQ(TodayCells(), std::vector<int>{6});
   }
   std::size_t Said() { return Messages().Messages().size(); }
+  // The month's group box as the screen shows it.
+  QImage MonthOnScreen() {
+    const auto& box = Get<platform::GroupBox>("boxcal");
+    const QPoint at = Window().ContentWidget()->mapTo(Window().FrameWidget(), QPoint(box.Left(), box.Top()));
+    return Ui().Screen(Window()).copy(QRect(at.x(), at.y(), box.Width(), box.Height()));
+  }
 
  private:
   std::vector<CellLook> unpainted_;
@@ -189,6 +200,24 @@ TEST_F(LengthsWindow, EveryWayOfAskingSaysItOnceAndClearsTheLastPlan) {
     ExpectNoPlan();
     EXPECT_EQ(Said(), before + 1);
   }
+}
+
+// The message comes up over a month that already shows no plan, in its cells and on screen alike.
+TEST_F(LengthsWindow, TheMonthShowsNoPlanWhileTheMessageIsUp) {
+  const QImage unpainted = MonthOnScreen();
+  ClickCalculate();
+  ASSERT_NE(MonthOnScreen(), unpainted) << "the plan is on screen";
+  EnterLengths({"28"}, {"40"});
+  bool up = false;
+  Messages().StayUp([&] {
+    up = true;
+    ExpectNoPlan();
+    EXPECT_EQ(MonthOnScreen(), unpainted);
+    Messages().Answer();
+  });
+  ClickCalculate();
+  EXPECT_TRUE(up);
+  EXPECT_EQ(Said(), 1u);
 }
 
 // Lengths typed without Calculate change nothing the arrows show: each month paged to, either way, is
