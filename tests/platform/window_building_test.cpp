@@ -119,7 +119,9 @@ TEST(WindowBuilding, FailureWhileBuildingReachesTheCallerAndLeavesNoWindow) {
 
 class UntitledWindow : public Window {
  protected:
-  void Layout() override { SetProperties(WindowDesign{.width = 60, .height = 40, .frame = 3, .visible = true}); }
+  void Layout() override {
+    SetProperties(WindowDesign{.width = 60, .height = 40, .frame = 3, .visible = true});
+  }
 };
 
 // Qt shows the application's name, the executable's, where a window has no title: the program's name

@@ -114,8 +114,7 @@ TEST(MonthPainting, RepeatsEveryCycleHoweverFarAhead) {
     const platform::Date far(2009, 3, 10 + dayOfCycle + 500 * 28);
     const auto row = CycleRowOfDay(base, first.Year(), first.Month(), first.Day(), 30);
     EXPECT_EQ(row, dayOfCycle + 1);
-    EXPECT_EQ(CycleRowOfDay(base, later.Year(), later.Month(), later.Day(), 30), row)
-        << later.SQLDate();
+    EXPECT_EQ(CycleRowOfDay(base, later.Year(), later.Month(), later.Day(), 30), row) << later.SQLDate();
     EXPECT_EQ(CycleRowOfDay(base, far.Year(), far.Month(), far.Day(), 30), row) << far.SQLDate();
   }
 }
