@@ -2,5 +2,5 @@
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {
-  return platform::RunDesktopApplication(argc, argv, cyclora::Startup);
+  return platform::RunDesktopApplication(argc, argv, cyclora::Names(), cyclora::Startup);
 }

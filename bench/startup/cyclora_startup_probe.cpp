@@ -43,7 +43,7 @@ class QuitWhenExposed : public QObject {
 
 int main(int argc, char** argv) {
   QuitWhenExposed watcher;
-  return platform::RunDesktopApplication(argc, argv, [&watcher] {
+  return platform::RunDesktopApplication(argc, argv, cyclora::Names(), [&watcher] {
     cyclora::Startup();
     watcher.Watch(*cyclora::MainWindow::main_().FrameWidget()->windowHandle());
   });

@@ -18,6 +18,10 @@ struct FileTypeGlobals {
 
 }  // namespace
 
+platform::ProgramNames Names() {
+  return {.name = "Cyclora Calculator", .catalog = CYCLORA_CATALOG_NAME, .dataFolder = CYCLORA_DATA_FOLDER};
+}
+
 void Startup() {
   // The framework's external classes and the updater's entry points need no step here: the update
   // backend is part of the framework.

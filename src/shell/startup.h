@@ -1,9 +1,14 @@
 #pragma once
 
 #include "platform/core/file_types.h"
+#include "platform/core/program_names.h"
 
 // The program's start-up, run once by the framework's initialisation.
 namespace cyclora {
+
+// The names the program hands the framework layer: its own, shown where a window has no title, and those
+// of its catalogs and of its installed data folder, as the build makes and installs them.
+platform::ProgramNames Names();
 
 // In order: the file types, the application object (whose Open event runs at once, before any window
 // exists), its menu handlers, the main window (built hidden), then the update check and showing it.

@@ -43,8 +43,11 @@ class ScopedEnvironment {
   std::optional<std::string> old_;
 };
 
+// A program of another name than this one, so that nothing of the layer's comes from its own.
+const ProgramNames kNames{.name = "Some Program", .catalog = "some", .dataFolder = "some-program"};
+
 TEST(DesktopServices, InstallEverySeam) {
-  Services services = DesktopServices();
+  Services services = DesktopServices(kNames);
   EXPECT_NE(services.clock, nullptr);
   EXPECT_NE(services.folders, nullptr);
   EXPECT_NE(services.catalog, nullptr);
@@ -59,7 +62,7 @@ TEST(DesktopServices, ANewPreferencesFolderAndSettingsFileAreOwnerOnly) {
   QTemporaryDir dir;
   FolderItemPtr home = FolderItem::At(dir.path().toStdString())->Child("missing")->Child("config");
   ScopedEnvironment redirected("XDG_CONFIG_HOME", home->NativePath());
-  Services services = DesktopServices();
+  Services services = DesktopServices(kNames);
 
   FolderItemPtr prefs = services.folders->Preferences();
   ASSERT_NE(prefs, nullptr);
@@ -100,7 +103,7 @@ TEST(DesktopServices, ThePreferencesFolderIsAnAbsoluteConfigHomeByteForByteElseT
     SCOPED_TRACE(c.what);
     const ScopedEnvironment homeFolder("HOME", home);
     const ScopedEnvironment configHome("XDG_CONFIG_HOME", c.configHome);
-    FolderItemPtr prefs = DesktopServices().folders->Preferences();
+    FolderItemPtr prefs = DesktopServices(kNames).folders->Preferences();
     ASSERT_NE(prefs, nullptr);
     EXPECT_EQ(prefs->NativePath(), c.folder);
     struct stat node {};
@@ -115,7 +118,7 @@ TEST(DesktopServices, ThePreferencesFolderIsAnAbsoluteConfigHomeByteForByteElseT
 }
 
 TEST(DesktopServices, ExecutableIsTheRunningProgram) {
-  FolderItemPtr executable = DesktopServices().folders->Executable();
+  FolderItemPtr executable = DesktopServices(kNames).folders->Executable();
   ASSERT_NE(executable, nullptr);
   EXPECT_EQ(executable->Name(), "platform_tests");
   EXPECT_TRUE(executable->Exists());
@@ -136,20 +139,25 @@ TEST(FolderUpdateBackend, LoadsOnlyAReadableFolder) {
   }
 }
 
-TEST(ResourceFolderFor, BesideTheExecutableElseTheInstalledDataFolder) {
+// The installed data folder is the program's, by the name it gives; another program's is not taken.
+TEST(ResourceFolderFor, BesideTheExecutableElseTheInstalledDataFolderOfThatName) {
   QTemporaryDir dir;
   FolderItemPtr prefix = FolderItem::At(dir.path().toStdString());
-  FolderItemPtr executable = prefix->Child("bin")->Child("cyclora");
-  FolderItemPtr installed = prefix->Child("share")->Child("cyclora")->Child("resources");
+  FolderItemPtr executable = prefix->Child("bin")->Child("some");
+  FolderItemPtr installed = prefix->Child("share")->Child(kNames.dataFolder)->Child("resources");
   FolderItemPtr beside = prefix->Child("bin")->Child("resources");
 
-  EXPECT_EQ(ResourceFolderFor(*executable), nullptr);
+  EXPECT_EQ(ResourceFolderFor(*executable, kNames.dataFolder), nullptr);
   ASSERT_TRUE(installed->CreateAsFolder());
-  ASSERT_NE(ResourceFolderFor(*executable), nullptr);
-  EXPECT_EQ(ResourceFolderFor(*executable)->NativePath(), installed->NativePath());
+  ASSERT_NE(ResourceFolderFor(*executable, kNames.dataFolder), nullptr);
+  EXPECT_EQ(ResourceFolderFor(*executable, kNames.dataFolder)->NativePath(), installed->NativePath());
+  EXPECT_EQ(ResourceFolderFor(*executable, "other"), nullptr) << "another program's data folder";
+  EXPECT_EQ(ResourceFolderFor(*executable, ""), nullptr) << "no name, no installed folder";
   ASSERT_TRUE(beside->CreateAsFolder());
-  EXPECT_EQ(ResourceFolderFor(*executable)->NativePath(), beside->NativePath()) << "the build tree wins";
-  EXPECT_EQ(ResourceFolderFor(*FolderItem::At("/cyclora")), nullptr);
+  EXPECT_EQ(ResourceFolderFor(*executable, kNames.dataFolder)->NativePath(), beside->NativePath())
+      << "the build tree wins";
+  EXPECT_EQ(ResourceFolderFor(*executable, "")->NativePath(), beside->NativePath());
+  EXPECT_EQ(ResourceFolderFor(*FolderItem::At("/some"), kNames.dataFolder), nullptr);
 }
 
 TEST(PageSetupString, DescribesTheLayoutAndReadsBack) {

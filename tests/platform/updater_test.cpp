@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+
 #include "platform/core/folder_item.h"
 #include "platform/core/program_context.h"
+#include "platform/core/services.h"
 #include "platform/testing/fakes.h"
 
 namespace platform {
@@ -65,15 +69,43 @@ TEST(UpdaterWithoutBackend, DoesNothing) {
   EXPECT_EQ(updater.relaunches, 0);
 }
 
-TEST(UpdaterWithoutBackend, OutlivingItsRunIsSafe) {
+// What a backend was asked, kept by the test, so that it can still be read once the backend has gone with
+// its run.
+struct BackendLog {
+  int attached = 0, detached = 0, checks = 0;
+  bool operator==(const BackendLog&) const = default;
+};
+
+class LoggingBackend : public UpdateBackend {
+ public:
+  explicit LoggingBackend(BackendLog& log) : log_(log) {}
+  bool Load(const FolderItem&) override { return true; }
+  void Attach(Updater&) override { ++log_.attached; }
+  void Detach(Updater&) override { ++log_.detached; }
+  void CheckInBackground(Updater&) override { ++log_.checks; }
+  void CheckInteractively(Updater&) override { ++log_.checks; }
+
+ private:
+  BackendLog& log_;
+};
+
+// An updater that outlives its run reaches no backend: its checks and its release would call one that has
+// gone with the run.
+TEST(UpdaterWithoutBackend, OutlivingItsRunReachesNoBackend) {
+  BackendLog log;
   std::unique_ptr<Updater> survivor;
   {
-    testing::FakeServices fakes;
-    ProgramContext context{std::move(fakes.services)};
+    Services services;
+    services.updates = std::make_unique<LoggingBackend>(log);
+    ProgramContext context{std::move(services)};
     survivor = std::make_unique<Updater>();
+    survivor->CheckForUpdates();
   }
+  ASSERT_EQ(log, (BackendLog{.attached = 1, .detached = 0, .checks = 1}));
   survivor->CheckForUpdates();
-  survivor.reset();  // must not reach the backend that went with the run
+  survivor->CheckForUpdatesInBackground();
+  survivor.reset();
+  EXPECT_EQ(log, (BackendLog{.attached = 1, .detached = 0, .checks = 1}));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QWidget>
+#include <QWindow>
 #include <stdexcept>
 
 #include "platform/core/exceptions.h"
@@ -113,6 +115,39 @@ TEST(WindowBuilding, FailureWhileBuildingReachesTheCallerAndLeavesNoWindow) {
   run.Drain();
   EXPECT_NE(&slot.Get(), nullptr) << "the next use builds it again";
   EXPECT_TRUE(Log().entries.empty()) << "a window that never opened raises no Close";
+}
+
+class UntitledWindow : public Window {
+ protected:
+  void Layout() override {
+    SetProperties(WindowDesign{.width = 60, .height = 40, .frame = 3, .visible = true});
+  }
+};
+
+// Qt shows the application's name, the executable's, where a window has no title: the program's name
+// stands there instead, as Qt's widget and the platform window have it, while Title stays what the
+// program set. A run that is given no name leaves the title empty.
+TEST(WindowBuilding, AWindowWithoutATitleShowsTheProgramsName) {
+  auto shown = [](const Window& window) {
+    const QWidget* frame = window.FrameWidget();
+    EXPECT_EQ(frame->windowHandle()->title(), frame->windowTitle());
+    return frame->windowTitle().toStdString();
+  };
+  {
+    testing::TestRuntime run(testing::FakeServices{}, ProgramNames{.name = "Some Program"});
+    UntitledWindow& window = ProgramGlobal<WindowSlot<UntitledWindow>>().Get();
+    ASSERT_NE(window.FrameWidget()->windowHandle(), nullptr);
+    EXPECT_EQ(window.Title(), "");
+    EXPECT_EQ(shown(window), "Some Program");
+    window.SetTitle("Help");
+    EXPECT_EQ(shown(window), "Help");
+    window.SetTitle("");
+    EXPECT_EQ(window.Title(), "");
+    EXPECT_EQ(shown(window), "Some Program");
+  }
+  testing::TestRuntime nameless;
+  UntitledWindow& window = ProgramGlobal<WindowSlot<UntitledWindow>>().Get();
+  EXPECT_EQ(shown(window), "");
 }
 
 }  // namespace

@@ -76,10 +76,10 @@ calendar::DayRow RowOf(const platform::ListBox& table, int row) {
 }
 
 // Lays the day table over the shown month: every cell first gets the regular look, then each day from
-// the date of last menstruation on takes its cycle day's colour and the goal's picture.
+// the date of last menstruation on takes its cycle day's colour and the goal's picture. The cycle is the
+// one the table was calculated for, whatever the cycle field says since.
 void PaintCycle(const MainWindow& window, const platform::ListBox& table) {
   const std::string base = window.Get<platform::TextField>("bs").Text();
-  const std::string cycleLength = window.Get<platform::TextField>("durciclo").Text();
   const int year = WholeNumber(window.Get<platform::TextField>("ano").Text());
   const int month = WholeNumber(window.Get<platform::TextField>("mes").Text());
   const calendar::CalendarPalette palette = PaletteOf(window);
@@ -91,8 +91,7 @@ void PaintCycle(const MainWindow& window, const platform::ListBox& table) {
     const platform::Color mark = number.TextColor();
     if (mark != platform::Color::FromRgb(0x000000) && mark != todayColour) continue;
     const int day = WholeNumber(number.Text());
-    const std::optional<int> row =
-        calendar::CycleRowOfDay(base, year, month, day, cycleLength, table.ListCount());
+    const std::optional<int> row = calendar::CycleRowOfDay(base, year, month, day, table.ListCount());
     if (!row) continue;
     const calendar::DayRow codes = RowOf(table, *row);
     if (const auto colour = calendar::DayTypeColour(codes[calendar::kDayTypeColumn], palette)) {

@@ -10,7 +10,9 @@
 namespace platform {
 
 // The context of one run of the program: its services and every object that lives "for the whole
-// program" (module globals, caches, window and menu-bar slots). Exactly one exists at a time.
+// program" (module globals, caches, window and menu-bar slots). Contexts nest: making one makes it the
+// current one, and when it goes the one that was current before is current again, so they go in the
+// reverse order of their making.
 class ProgramContext {
  public:
   explicit ProgramContext(Services services);

@@ -5,10 +5,10 @@
 
 namespace platform {
 
-TranslatorCatalog::TranslatorCatalog(const std::string& folder) {
-  // An empty folder would make Qt look in the working directory.
-  if (folder.empty()) return;
-  loaded_ = translator_.load(QLocale(), QStringLiteral("cyclora"), QStringLiteral("_"),
+TranslatorCatalog::TranslatorCatalog(const std::string& folder, const std::string& baseName) {
+  // An empty folder would make Qt look in the working directory; an empty name would take "_es.qm".
+  if (folder.empty() || baseName.empty()) return;
+  loaded_ = translator_.load(QLocale(), QString::fromStdString(baseName), QStringLiteral("_"),
                              QString::fromStdString(folder));
 }
 

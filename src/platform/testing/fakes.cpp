@@ -41,7 +41,7 @@ FolderItemPtr TempFolders::Resources() {
 }
 
 FolderItemPtr TempFolders::Executable() {
-  return Folder("app")->Child("cyclora");
+  return Folder("app")->Child("program");
 }
 
 void TempFolders::PutPicture(const std::string& name, const QImage& image) {

@@ -53,7 +53,7 @@ class TempFolders : public Folders {
 
   FolderItemPtr Preferences() override;  // "preferences", made owner-only when missing
   FolderItemPtr Resources() override;    // "resources", or nil after SetHasResources(false)
-  // "app/cyclora" (not created): the update check looks for its framework folder in "app".
+  // "app/program" (not created): the update check looks for its framework folder in "app".
   FolderItemPtr Executable() override;
   FolderItemPtr Root() const;
 

@@ -9,8 +9,9 @@
 
 namespace platform::testing {
 
-TestRuntime::TestRuntime(FakeServices fakes)
-    : fakes_(std::move(fakes)), runtime_(std::make_unique<Runtime>(std::move(fakes_.services))) {}
+TestRuntime::TestRuntime(FakeServices fakes, ProgramNames names)
+    : fakes_(std::move(fakes)),
+      runtime_(std::make_unique<Runtime>(std::move(fakes_.services), std::move(names))) {}
 
 TestRuntime::~TestRuntime() {
   int unhandled = runtime_->GetDispatcher().UnhandledExceptionCount();

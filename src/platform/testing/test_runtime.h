@@ -16,8 +16,9 @@ namespace platform::testing {
 class TestRuntime {
  public:
   TestRuntime() : TestRuntime(FakeServices{}) {}
-  // A test that needs a seam of its own replaces it in the bundle (and clears the fake's pointer).
-  explicit TestRuntime(FakeServices fakes);
+  // A test that needs a seam of its own replaces it in the bundle (and clears the fake's pointer). The
+  // program's names are none unless the test gives them.
+  explicit TestRuntime(FakeServices fakes, ProgramNames names = {});
   ~TestRuntime();
   TestRuntime(const TestRuntime&) = delete;
   TestRuntime& operator=(const TestRuntime&) = delete;

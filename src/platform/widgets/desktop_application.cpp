@@ -33,14 +33,15 @@ std::jthread StartFontWarmUp() {
 
 }  // namespace
 
-int RunDesktopApplication(int argc, char** argv, const std::function<void()>& startup) {
+int RunDesktopApplication(int argc, char** argv, const ProgramNames& names,
+                          const std::function<void()>& startup) {
   // First thing: a termination signal from now on waits in a pipe for the event loop.
   EndSignals endSignals;
   std::jthread warmUp = StartFontWarmUp();  // joined on an early way out too
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setQuitOnLastWindowClosed(false);
-  Runtime runtime(DesktopServices());
+  Runtime runtime(DesktopServices(names), names);
   runtime.QuitOnEndRequests();
   // Before the program's first font lookup, which would otherwise read the configuration a second time.
   if (warmUp.joinable()) warmUp.join();

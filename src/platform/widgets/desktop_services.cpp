@@ -15,6 +15,8 @@
 #include <QRegularExpression>
 #include <QUrl>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 #include "platform/core/folder_item.h"
 #include "platform/core/translator_catalog.h"
@@ -55,6 +57,8 @@ std::string ConfigHome() {
 
 class DesktopFolders : public Folders {
  public:
+  explicit DesktopFolders(std::string dataFolder) : dataFolder_(std::move(dataFolder)) {}
+
   FolderItemPtr Preferences() override {
     const std::string path = ConfigHome();
     if (path.empty()) return nullptr;
@@ -64,19 +68,23 @@ class DesktopFolders : public Folders {
   }
   FolderItemPtr Resources() override {
     FolderItemPtr executable = Executable();
-    return executable != nullptr ? ResourceFolderFor(*executable) : nullptr;
+    return executable != nullptr ? ResourceFolderFor(*executable, dataFolder_) : nullptr;
   }
   FolderItemPtr Executable() override {
     if (QCoreApplication::instance() == nullptr) return nullptr;
     return FolderItem::At(QCoreApplication::applicationFilePath().toStdString());
   }
+
+ private:
+  std::string dataFolder_;
 };
 
 // The catalogs ship in the resource folder; without one every text shows its English default.
-std::unique_ptr<TextCatalog> DesktopCatalog(Folders& folders) {
+std::unique_ptr<TextCatalog> DesktopCatalog(Folders& folders, const std::string& baseName) {
   FolderItemPtr resources = folders.Resources();
   FolderItemPtr translations = resources != nullptr ? resources->Child("translations") : nullptr;
-  return std::make_unique<TranslatorCatalog>(translations != nullptr ? translations->NativePath() : "");
+  return std::make_unique<TranslatorCatalog>(translations != nullptr ? translations->NativePath() : "",
+                                             baseName);
 }
 
 QString WithLineBreaks(const std::string& text) {
@@ -86,8 +94,10 @@ QString WithLineBreaks(const std::string& text) {
   return shown;
 }
 
-void ShowMessageBox(QMessageBox::Icon icon, const QString& text) {
-  QMessageBox box(icon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok);
+// Titled with the program's name: Qt would show the executable's for an empty title.
+void ShowMessageBox(const QString& title, QMessageBox::Icon icon, const QString& text) {
+  QMessageBox box(icon, title.isEmpty() ? QGuiApplication::applicationDisplayName() : title, text,
+                  QMessageBox::Ok);
   box.setTextFormat(Qt::PlainText);
   const ModalDialog up([&box] { box.button(QMessageBox::Ok)->click(); });
   box.exec();
@@ -95,13 +105,20 @@ void ShowMessageBox(QMessageBox::Icon icon, const QString& text) {
 
 class DesktopMessagePresenter : public MessagePresenter {
  public:
-  void Show(const std::string& text) override { ShowMessageBox(QMessageBox::NoIcon, WithLineBreaks(text)); }
+  explicit DesktopMessagePresenter(const std::string& title) : title_(QString::fromStdString(title)) {}
+
+  void Show(const std::string& text) override {
+    ShowMessageBox(title_, QMessageBox::NoIcon, WithLineBreaks(text));
+  }
   void ReportUnhandledException(const std::string& className, const std::string& message) override {
     QString text = QStringLiteral("An exception of class %1 was not handled. The application must shut down.")
                        .arg(QString::fromStdString(className));
     if (!message.empty()) text += QLatin1String("\n\n") + WithLineBreaks(message);
-    ShowMessageBox(QMessageBox::Critical, text);
+    ShowMessageBox(title_, QMessageBox::Critical, text);
   }
+
+ private:
+  QString title_;
 };
 
 class DesktopUrlOpener : public UrlOpener {
@@ -157,12 +174,12 @@ std::optional<QMarginsF> MarginsFromText(const QString& text) {
 
 }  // namespace
 
-Services DesktopServices() {
+Services DesktopServices(const ProgramNames& names) {
   Services services;
   services.clock = std::make_unique<DesktopClock>();
-  services.folders = std::make_unique<DesktopFolders>();
-  services.catalog = DesktopCatalog(*services.folders);
-  services.messages = std::make_unique<DesktopMessagePresenter>();
+  services.folders = std::make_unique<DesktopFolders>(names.dataFolder);
+  services.catalog = DesktopCatalog(*services.folders, names.catalog);
+  services.messages = std::make_unique<DesktopMessagePresenter>(names.name);
   services.urls = std::make_unique<DesktopUrlOpener>();
   services.pageSetup = std::make_unique<DesktopPageSetup>();
   services.updates = std::make_unique<FolderUpdateBackend>();
@@ -174,14 +191,14 @@ bool FolderUpdateBackend::Load(const FolderItem& framework) {
   return info.isDir() && info.isReadable() && info.isExecutable();
 }
 
-FolderItemPtr ResourceFolderFor(const FolderItem& executable) {
+FolderItemPtr ResourceFolderFor(const FolderItem& executable, const std::string& dataFolder) {
   FolderItemPtr bin = executable.Parent();
   if (bin == nullptr) return nullptr;
   FolderItemPtr beside = bin->Child("resources");
   if (beside->IsDirectory()) return beside;
   FolderItemPtr prefix = bin->Parent();
-  if (prefix == nullptr) return nullptr;
-  FolderItemPtr installed = prefix->Child("share")->Child("cyclora")->Child("resources");
+  if (prefix == nullptr || dataFolder.empty()) return nullptr;
+  FolderItemPtr installed = prefix->Child("share")->Child(dataFolder)->Child("resources");
   return installed->IsDirectory() ? installed : nullptr;
 }
 

@@ -3,12 +3,14 @@
 #include <QPageLayout>
 #include <string>
 
+#include "platform/core/program_names.h"
 #include "platform/core/services.h"
 
 namespace platform {
 
-// The real implementations of every service, as the product installs them.
-Services DesktopServices();
+// The real implementations of every service, as the product installs them: the catalogs and the installed
+// data folder found under the program's names, its name as the title of its message boxes.
+Services DesktopServices(const ProgramNames& names);
 
 // Updates on Linux come through the package manager: the backend is compiled in, a framework folder is
 // only tested for being a readable directory, and nothing is ever loaded, fetched or downloaded. The checks
@@ -22,9 +24,10 @@ class FolderUpdateBackend : public UpdateBackend {
   void CheckInteractively(Updater&) override {}
 };
 
-// The resource folder of an executable: "resources" beside it (the build tree), else the installed data
-// folder "../share/cyclora/resources"; nil when neither is a folder.
-FolderItemPtr ResourceFolderFor(const FolderItem& executable);
+// The resource folder of an executable: "resources" beside it (the build tree), else the one in the
+// installed data folder, "../share/<dataFolder>/resources" (none without a name); nil when neither is a
+// folder.
+FolderItemPtr ResourceFolderFor(const FolderItem& executable, const std::string& dataFolder);
 
 // The page setup as text, "paper=A4;orientation=portrait;margins=10,10,10,10" (margins left, top, right,
 // bottom in millimetres; a paper without a standard name is written "210x99mm"), and back. Fields that are

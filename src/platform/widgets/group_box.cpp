@@ -5,7 +5,7 @@
 namespace platform {
 
 GroupBox::GroupBox() {
-  UseLateWidget();  // the mini calendar's frame waits until it is first shown
+  UseLateWidget();  // a box that starts hidden or outside the content area costs no QGroupBox until seen
 }
 
 QWidget* GroupBox::MakeWidget() {

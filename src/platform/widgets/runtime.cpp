@@ -19,8 +19,10 @@ struct RuntimeLink {
 
 }  // namespace
 
-Runtime::Runtime(Services services)
-    : context_(std::make_unique<ProgramContext>(std::move(services))), dispatcher_(*this) {
+Runtime::Runtime(Services services, ProgramNames names)
+    : context_(std::make_unique<ProgramContext>(std::move(services))),
+      names_(std::move(names)),
+      dispatcher_(*this) {
   context_->Global<RuntimeLink>().runtime = this;
 }
 

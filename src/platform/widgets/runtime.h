@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/program_context.h"
+#include "platform/core/program_names.h"
 #include "platform/core/services.h"
 #include "platform/widgets/dispatcher.h"
 
@@ -17,11 +18,11 @@ class EndRequests;
 class ModalDialog;
 class Window;
 
-// One run of the program: its context (services and program-wide objects), the dispatcher, the
-// registered application object and the open windows in the order they were made.
+// One run of the program: its context (services and program-wide objects), the program's names, the
+// dispatcher, the registered application object and the open windows in the order they were made.
 class Runtime {
  public:
-  explicit Runtime(Services services);
+  explicit Runtime(Services services, ProgramNames names = {});
   // Tears the run down without raising any event: closed and open windows, the application object,
   // then the program-wide objects.
   ~Runtime();
@@ -34,6 +35,7 @@ class Runtime {
 
   ProgramContext& Context() { return *context_; }
   Services& GetServices() { return context_->GetServices(); }
+  const ProgramNames& Names() const { return names_; }
   Dispatcher& GetDispatcher() { return dispatcher_; }
 
   // Registers the application object and raises its Open event at once, before any window exists.
@@ -79,6 +81,7 @@ class Runtime {
   friend class ModalDialog;  // registers itself in dialogs_
 
   std::unique_ptr<ProgramContext> context_;
+  ProgramNames names_;
   Dispatcher dispatcher_;
   std::unique_ptr<Application> application_;
   std::vector<std::unique_ptr<Window>> windows_;
@@ -92,9 +95,10 @@ class Runtime {
 };
 
 // The process entry: makes the QApplication (Fusion style, no quit on the last window) while a thread
-// of its own warms the font configuration up, builds a Runtime with the desktop services, joins that
-// thread, runs `startup` through the dispatcher, runs the event loop unless the program has already
-// ended, tears the run down and returns the exit status.
-int RunDesktopApplication(int argc, char** argv, const std::function<void()>& startup);
+// of its own warms the font configuration up, builds a Runtime with the desktop services under the
+// program's names, joins that thread, runs `startup` through the dispatcher, runs the event loop unless
+// the program has already ended, tears the run down and returns the exit status.
+int RunDesktopApplication(int argc, char** argv, const ProgramNames& names,
+                          const std::function<void()>& startup);
 
 }  // namespace platform

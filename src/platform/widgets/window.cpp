@@ -29,6 +29,7 @@ QRect PrimaryScreenArea() {
 }  // namespace
 
 Window::Window() : runtime_(Runtime::Current()), frame_(std::make_unique<WindowFrame>(*this)) {
+  SetTitle(title_);
   surface_ = new ContentSurface(*this, frame_.get());
   frame_->setCentralWidget(surface_);
   ApplyFlags();
@@ -165,7 +166,9 @@ void Window::SetHasBackColor(bool value) {
 
 void Window::SetTitle(const std::string& title) {
   title_ = title;
-  frame_->setWindowTitle(QString::fromStdString(title));
+  // Qt shows the application's name, the executable's, for an empty title: the program's name stands
+  // there instead. Title() stays as the program set it.
+  frame_->setWindowTitle(QString::fromStdString(title.empty() ? runtime_.Names().name : title));
 }
 
 void Window::SetWidth(int width) {

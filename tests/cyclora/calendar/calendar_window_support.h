@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,6 +46,14 @@ struct CellLook {
   const platform::Picture* picture;
   bool operator==(const CellLook&) const = default;
 };
+
+// A failed comparison shows each cell in a line's worth: its day, colours and whether it has a picture.
+inline void PrintTo(const CellLook& look, std::ostream* os) {
+  *os << '"' << look.text << "\" text " << std::hex << look.textColour << (look.bold ? " bold" : "")
+      << (look.enabled ? "" : " disabled") << " fill " << look.fill << " border " << std::dec << look.border
+      << " band " << std::hex << look.band << "/" << look.bandBorder << std::dec << " width "
+      << look.bandBorderWidth << (look.picture != nullptr ? " picture" : "");
+}
 
 // The program started as the desktop starts it (the clock stands at 5 September 2009, noon), with a
 // picture of its own colour for each picture the month grid shows.

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QWidget>
 #include <functional>
 #include <string>
 #include <utility>
@@ -11,6 +15,7 @@
 #include "calendar_window_support.h"
 #include "cyclora/texts/spanish_services.h"
 #include "platform/core/text.h"
+#include "platform/widgets/group_box.h"
 #include "platform/widgets/up_down_arrows.h"
 #include "windows/preferences.h"
 
@@ -40,6 +45,7 @@ class LengthsWindow : public CalendarWindow {
 
   void Enter(const char* field, const char* arrows, const Entry& entry) {
     auto& f = Get<platform::TextField>(field);
+    Ui().Click(f);
     Ui().TypeText(f, "");
     Ui().SelectText(f, 0, platform::Len(f.Text()));
     Ui().PressKey(Window(), "Backspace");
@@ -60,6 +66,12 @@ class LengthsWindow : public CalendarWindow {
     EXPECT_EQ(TodayCells(), std::vector<int>{6});
   }
   std::size_t Said() { return Messages().Messages().size(); }
+  // The month's group box as the screen shows it.
+  QImage MonthOnScreen() {
+    const auto& box = Get<platform::GroupBox>("boxcal");
+    const QPoint at = Window().ContentWidget()->mapTo(Window().FrameWidget(), QPoint(box.Left(), box.Top()));
+    return Ui().Screen(Window()).copy(QRect(at.x(), at.y(), box.Width(), box.Height()));
+  }
 
  private:
   std::vector<CellLook> unpainted_;
@@ -187,6 +199,83 @@ TEST_F(LengthsWindow, EveryWayOfAskingSaysItOnceAndClearsTheLastPlan) {
     ask();
     ExpectNoPlan();
     EXPECT_EQ(Said(), before + 1);
+  }
+}
+
+// The message comes up over a month that already shows no plan, in its cells and on screen alike.
+TEST_F(LengthsWindow, TheMonthShowsNoPlanWhileTheMessageIsUp) {
+  const QImage unpainted = MonthOnScreen();
+  ClickCalculate();
+  ASSERT_NE(MonthOnScreen(), unpainted) << "the plan is on screen";
+  EnterLengths({"28"}, {"40"});
+  bool up = false;
+  Messages().StayUp([&] {
+    up = true;
+    ExpectNoPlan();
+    EXPECT_EQ(MonthOnScreen(), unpainted);
+    Messages().Answer();
+  });
+  ClickCalculate();
+  EXPECT_TRUE(up);
+  EXPECT_EQ(Said(), 1u);
+}
+
+// Lengths typed without Calculate change nothing the arrows show: each month paged to, either way, is
+// painted cell for cell as after the last Calculate, and nothing is said. Calculate then paints the typed
+// lengths' plan, or says once that they give none.
+TEST_F(LengthsWindow, PagingShowsThePlanLastCalculated) {
+  ChooseGoal("rbevitar");
+  // From September: October, November, back to October, September, August, and September again.
+  const std::vector<std::pair<const char*, std::function<void()>>> pages = {
+      {"October", [this] { ClickNext(); }},     {"November", [this] { ClickNext(); }},
+      {"October", [this] { ClickPrevious(); }}, {"September", [this] { ClickPrevious(); }},
+      {"August", [this] { ClickPrevious(); }},  {"September", [this] { ClickNext(); }},
+  };
+  ClickCalculate();
+  std::vector<std::vector<CellLook>> calculated{Grid()};
+  for (const auto& [month, page] : pages) {
+    page();
+    calculated.push_back(Grid());
+  }
+  const struct {
+    const char* what;
+    Entry cycle, luteal;
+    std::string types, pictures;  // September after Calculate; none: no plan, and it is said
+  } typed[] = {
+      {"a cycle of 5", {"5"}, {"14"}, "", ""},
+      {"a cycle of 35",
+       {"35"},
+       {"14"},
+       "mmmmm" + std::string(11, '.') + "fffffoff" + std::string(6, '.'),
+       std::string(14, '.') + std::string(12, 'x') + std::string(4, '.')},
+      {"a fractional cycle", {"28.5"}, {"14"}, "", ""},
+      {"a cycle that is no number", {"abc"}, {"14"}, "", ""},
+      {"a luteal phase longer than the cycle", {"28"}, {"40"}, "", ""},
+  };
+  for (const auto& t : typed) {
+    SCOPED_TRACE(t.what);
+    EnterLengths({"28"}, {"14"});
+    ClickCalculate();
+    ASSERT_EQ(Grid(), calculated[0]);
+    const auto table = TableRows();
+    const std::size_t said = Said();
+    EnterLengths(t.cycle, t.luteal);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+      pages[i].second();
+      EXPECT_EQ(Grid(), calculated[i + 1]) << "paged to " << pages[i].first << ", step " << i + 1;
+    }
+    EXPECT_EQ(TableRows(), table);
+    EXPECT_EQ(Said(), said);
+
+    ClickCalculate();
+    if (t.types.empty()) {
+      ExpectNoPlan();
+      EXPECT_EQ(Said(), said + 1);
+    } else {
+      EXPECT_EQ(DayTypes(), t.types);
+      EXPECT_EQ(Pictures(), t.pictures);
+      EXPECT_EQ(Said(), said);
+    }
   }
 }
 

@@ -40,12 +40,11 @@ char PictureLetter(std::optional<std::string_view> picture) {
   return '?';
 }
 
-Painting PaintMonth(const std::string& base, int year, int month, int days, const std::string& cycleText,
-                    const std::vector<DayRow>& table, Goal goal) {
+Painting PaintMonth(const std::string& base, int year, int month, int days, const std::vector<DayRow>& table,
+                    Goal goal) {
   Painting p;
   for (int day = 1; day <= days; ++day) {
-    const std::optional<int> row =
-        CycleRowOfDay(base, year, month, day, cycleText, static_cast<int>(table.size()));
+    const std::optional<int> row = CycleRowOfDay(base, year, month, day, static_cast<int>(table.size()));
     p.types += row ? table[*row][kDayTypeColumn][0] : '-';
     p.pictures += row ? PictureLetter(GoalPicture(goal, table[*row])) : '.';
   }
@@ -72,8 +71,8 @@ TEST(MonthPainting, LaysTheCycleOverMarchAndApril) {
   for (const auto [hour, minute, second] : {std::array{0, 0, 0}, {14, 35, 9}, {23, 59, 59}}) {
     const std::string base = BaseFor(platform::Date(2009, 3, 10, hour, minute, second));
     for (const auto& g : goals) {
-      const Painting m = PaintMonth(base, 2009, 3, 31, "28", table, g.goal);
-      const Painting a = PaintMonth(base, 2009, 4, 30, "28", table, g.goal);
+      const Painting m = PaintMonth(base, 2009, 3, 31, table, g.goal);
+      const Painting a = PaintMonth(base, 2009, 4, 30, table, g.goal);
       EXPECT_EQ(m.types, march) << hour << ":" << minute;
       EXPECT_EQ(a.types, april) << hour << ":" << minute;
       EXPECT_EQ(m.pictures, g.march) << static_cast<int>(g.goal) << " at " << hour << ":" << minute;
@@ -101,7 +100,7 @@ TEST(MonthPainting, CountsCalendarDaysAcrossYearEndsAndLeapDays) {
       {2008, 6, 1, std::nullopt},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(CycleRowOfDay(base, c.year, c.month, c.day, "28", 30), c.row)
+    EXPECT_EQ(CycleRowOfDay(base, c.year, c.month, c.day, 30), c.row)
         << c.year << "-" << c.month << "-" << c.day;
   }
 }
@@ -113,51 +112,50 @@ TEST(MonthPainting, RepeatsEveryCycleHoweverFarAhead) {
     const platform::Date first(2009, 3, 10 + dayOfCycle);
     const platform::Date later(2009, 3, 10 + dayOfCycle + 10 * 28);
     const platform::Date far(2009, 3, 10 + dayOfCycle + 500 * 28);
-    const auto row = CycleRowOfDay(base, first.Year(), first.Month(), first.Day(), "28", 30);
+    const auto row = CycleRowOfDay(base, first.Year(), first.Month(), first.Day(), 30);
     EXPECT_EQ(row, dayOfCycle + 1);
-    EXPECT_EQ(CycleRowOfDay(base, later.Year(), later.Month(), later.Day(), "28", 30), row)
-        << later.SQLDate();
-    EXPECT_EQ(CycleRowOfDay(base, far.Year(), far.Month(), far.Day(), "28", 30), row) << far.SQLDate();
+    EXPECT_EQ(CycleRowOfDay(base, later.Year(), later.Month(), later.Day(), 30), row) << later.SQLDate();
+    EXPECT_EQ(CycleRowOfDay(base, far.Year(), far.Month(), far.Day(), 30), row) << far.SQLDate();
   }
 }
 
-TEST(MonthPainting, LeavesTheCellUnpaintedWithoutAPeriodOrARow) {
+// The period is the cycle the table holds: W + 2 rows for a W-day cycle. A table without a cycle day (none
+// yet, or the two rows that lengths without an ovulation day leave) paints nothing.
+TEST(MonthPainting, ThePeriodIsTheCycleOfTheTable) {
   const std::string base = BaseFor(platform::Date(2009, 3, 10));
   const struct {
-    const char* cycle;
     int rows;
     int month, day;
     std::optional<int> row;
   } cases[] = {
-      {"0", 30, 3, 10, std::nullopt},
-      {"", 30, 3, 10, std::nullopt},
-      {"abc", 30, 3, 10, std::nullopt},
-      {"0.9", 30, 3, 10, std::nullopt},
-      {"-28", 30, 3, 10, std::nullopt},
-      {"1e999", 30, 3, 10, std::nullopt},
-      {"1", 3, 4, 30, 1},
-      {"28.9", 30, 4, 7, 1},  // the whole part is the period
-      // The field says 35 since a calculation with 28 (rows 0 to 29).
-      {"35", 30, 4, 7, 29},
-      {"35", 30, 4, 8, std::nullopt},
-      {"35", 30, 4, 13, std::nullopt},
-      {"35", 30, 4, 14, 1},
-      {"99999999", 30, 4, 8, std::nullopt},
-      {"1e300", 30, 3, 11, 2},
-      {"28", 0, 3, 10, std::nullopt},  // no calculation yet
+      {0, 3, 10, std::nullopt},  // no calculation yet
+      {1, 3, 10, std::nullopt},
+      {2, 3, 10, std::nullopt},  // no plan
+      {2, 4, 30, std::nullopt},
+      {3, 3, 10, 1},  // a one-day cycle: every day is its first
+      {3, 4, 30, 1},
+      {7, 3, 14, 5},
+      {7, 3, 15, 1},
+      {30, 4, 6, 28},
+      {30, 4, 7, 1},
+      {37, 4, 7, 29},  // a 35-day cycle
+      {37, 4, 13, 35},
+      {37, 4, 14, 1},
+      {1002, 3, 9, std::nullopt},  // the longest cycle, before its first day
+      {1002, 12, 4, 270},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(CycleRowOfDay(base, 2009, c.month, c.day, c.cycle, c.rows), c.row)
-        << '"' << c.cycle << "\" " << c.month << "/" << c.day;
+    EXPECT_EQ(CycleRowOfDay(base, 2009, c.month, c.day, c.rows), c.row)
+        << c.rows << " rows, " << c.month << "/" << c.day;
   }
 }
 
 TEST(MonthPainting, AnEmptyBaseStartsTheCycleOnTheSecondDayOfTheDateScale) {
-  EXPECT_EQ(CycleRowOfDay("", 1904, 1, 1, "28", 30), std::nullopt);
-  EXPECT_EQ(CycleRowOfDay("", 1904, 1, 2, "28", 30), 1);
-  EXPECT_EQ(CycleRowOfDay("", 1904, 1, 30, "28", 30), 1);
-  EXPECT_TRUE(CycleRowOfDay("", 2050, 12, 31, "28", 30).has_value());
-  EXPECT_EQ(CycleRowOfDay("abc", 1904, 1, 2, "28", 30), 1);
+  EXPECT_EQ(CycleRowOfDay("", 1904, 1, 1, 30), std::nullopt);
+  EXPECT_EQ(CycleRowOfDay("", 1904, 1, 2, 30), 1);
+  EXPECT_EQ(CycleRowOfDay("", 1904, 1, 30, 30), 1);
+  EXPECT_TRUE(CycleRowOfDay("", 2050, 12, 31, 30).has_value());
+  EXPECT_EQ(CycleRowOfDay("abc", 1904, 1, 2, 30), 1);
 }
 
 TEST(MonthPainting, TheFirstGoalButtonThatIsOnCounts) {

@@ -186,34 +186,18 @@ TEST_F(MonthPaintingWindow, TodayKeepsItsCycleColourAndPicture) {
   EXPECT_EQ(today.textColour, 0x200003u);
 }
 
-// A cycle field changed since the last Calculate: without a period nothing is painted; rows the table
-// lacks keep the regular look. Today is marked in every case.
-TEST_F(MonthPaintingWindow, AStaleCycleFieldNeverFails) {
+// A cycle field changed since the last Calculate: the painting takes the cycle from the table it paints,
+// so whatever the field says, the month shows the plan calculated, today marked.
+TEST_F(MonthPaintingWindow, AStaleCycleFieldChangesNoPainting) {
   Module1::calend("9/5/09");
   CalculateFrom(platform::Date(2009, 8, 1, 12, 0, 0));  // a 28-day table: rows 0 to 29
-  const std::string none(30, '.');
-  const struct {
-    const char* cycle;
-    std::string types;
-    std::string pictures;
-  } cases[] = {
-      {"0", none, none},
-      {"", none, none},
-      {"-3", none, none},
-      {"abc", none, none},
-      {"0.5", none, none},
-      {"1e999", none, none},
-      {"28.9", "mm....fffffoff" + std::string(11, '.') + "mmmmm", "......hhhhhhhh" + std::string(16, '.')},
-      {"35", "....mmmmm....fffffoff" + std::string(9, '.'),
-       std::string(13, '.') + "hhhhhhhh" + std::string(9, '.')},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.cycle);
-    Get<platform::TextField>("durciclo").SetText(c.cycle);
+  ASSERT_EQ(DayTypes(), "mm....fffffoff" + std::string(11, '.') + "mmmmm");
+  const std::vector<CellLook> calculated = Grid();
+  for (const char* cycle : {"0", "", "-3", "abc", "0.5", "1e999", "5", "28.9", "35", "99999999"}) {
+    SCOPED_TRACE(cycle);
+    Get<platform::TextField>("durciclo").SetText(cycle);
     Window().coloron();
-    EXPECT_EQ(DayTypes(), c.types);
-    EXPECT_EQ(Pictures(), c.pictures);
-    EXPECT_EQ(TodayCells(), std::vector<int>{6});
+    EXPECT_EQ(Grid(), calculated);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "cyclora/texts/textos_cases.h"
 #include "platform/core/program_context.h"
 #include "platform/core/translator_catalog.h"
+#include "shell/startup.h"
 #include "shell/texts/textos.h"
 
 namespace cyclora {
@@ -19,7 +20,7 @@ class SpanishCatalog : public ::testing::Test {
   ~SpanishCatalog() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
   static std::unique_ptr<platform::TranslatorCatalog> Load() {
-    return std::make_unique<platform::TranslatorCatalog>(CYCLORA_TRANSLATIONS_DIR);
+    return std::make_unique<platform::TranslatorCatalog>(CYCLORA_TRANSLATIONS_DIR, Names().catalog);
   }
   static platform::Services With(std::unique_ptr<platform::TextCatalog> catalog) {
     platform::Services services;
@@ -54,14 +55,28 @@ TEST_F(SpanishCatalog, KeepsTheLayoutsThatTheProgramCutsUp) {
   EXPECT_EQ(Textos::kAppAboutBoxDescription(), "La primera calculadora de ovulación\rDiseñada para Mac");
 }
 
-TEST_F(SpanishCatalog, NoCatalogForTheLanguageOrNoFolderFindsNothing) {
-  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-  platform::TranslatorCatalog english(CYCLORA_TRANSLATIONS_DIR);
-  EXPECT_FALSE(english.Loaded());
-  EXPECT_EQ(english.Find("Textos.k318"), std::nullopt);
+TEST_F(SpanishCatalog, NoCatalogForTheLanguageTheFolderOrTheNameFindsNothing) {
+  const std::string folder = CYCLORA_TRANSLATIONS_DIR;
+  const struct {
+    const char* what;
+    QLocale locale;
+    std::string folder, name;
+  } cases[] = {
+      {"an English user", QLocale(QLocale::English, QLocale::UnitedStates), folder, Names().catalog},
+      {"a folder that is not there", QLocale(QLocale::Spanish, QLocale::Spain), folder + "/missing",
+       Names().catalog},
+      {"no folder", QLocale(QLocale::Spanish, QLocale::Spain), "", Names().catalog},
+      {"another program's catalogs", QLocale(QLocale::Spanish, QLocale::Spain), folder, "other"},
+      {"no name", QLocale(QLocale::Spanish, QLocale::Spain), folder, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QLocale::setDefault(c.locale);
+    platform::TranslatorCatalog catalog(c.folder, c.name);
+    EXPECT_FALSE(catalog.Loaded());
+    EXPECT_EQ(catalog.Find("Textos.k318"), std::nullopt);
+  }
   QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-  platform::TranslatorCatalog nowhere(std::string(CYCLORA_TRANSLATIONS_DIR) + "/missing");
-  EXPECT_FALSE(nowhere.Loaded());
   EXPECT_EQ(Load()->Find("Textos.k999"), std::nullopt) << "an unknown key";
 }
 

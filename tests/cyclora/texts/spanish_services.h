@@ -8,6 +8,7 @@
 
 #include "platform/core/translator_catalog.h"
 #include "platform/testing/fakes.h"
+#include "shell/startup.h"
 
 namespace cyclora::testing {
 
@@ -16,7 +17,7 @@ namespace cyclora::testing {
 inline platform::testing::FakeServices SpanishServices() {
   platform::testing::FakeServices fakes;
   QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-  auto catalog = std::make_unique<platform::TranslatorCatalog>(CYCLORA_TRANSLATIONS_DIR);
+  auto catalog = std::make_unique<platform::TranslatorCatalog>(CYCLORA_TRANSLATIONS_DIR, Names().catalog);
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   EXPECT_TRUE(catalog->Loaded());
   fakes.services.catalog = std::move(catalog);

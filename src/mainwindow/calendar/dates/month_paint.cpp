@@ -1,6 +1,5 @@
 #include "mainwindow/calendar/dates/month_paint.h"
 
-#include <cmath>
 #include <cstdint>
 
 #include "platform/core/date.h"
@@ -33,17 +32,13 @@ std::int64_t LastMenstruationDay(std::string_view baseSeconds) {
 
 }  // namespace
 
-std::optional<int> CycleRowOfDay(std::string_view baseSeconds, int year, int month, int day,
-                                 std::string_view cycleLengthText, int rowCount) {
-  const double period = std::trunc(LengthValue(cycleLengthText));
-  if (!(period >= 1) || !std::isfinite(period)) return std::nullopt;
+std::optional<int> CycleRowOfDay(std::string_view baseSeconds, int year, int month, int day, int rowCount) {
+  // The opening and the closing row hold no cycle day.
+  const std::int64_t period = static_cast<std::int64_t>(rowCount) - 2;
+  if (period < 1) return std::nullopt;
   const std::int64_t n = DayNumber(year, month, day) - LastMenstruationDay(baseSeconds);
   if (n < 0) return std::nullopt;
-  // A period longer than the distance needs no division (and may not fit an integer).
-  const std::int64_t row =
-      period > static_cast<double>(n) ? n + 1 : n % static_cast<std::int64_t>(period) + 1;
-  if (row >= rowCount) return std::nullopt;
-  return static_cast<int>(row);
+  return static_cast<int>(n % period + 1);
 }
 
 Goal SelectedGoal(bool conceiveChild, bool avoidPregnancy, bool conceiveBoy, bool conceiveGirl) {

@@ -12,12 +12,11 @@ namespace cyclora::calendar {
 
 // The row of the day table that the cell of date year/month/day shows, or none when the cell stays
 // unpainted: the date lies before the date of last menstruation (the day after the base `baseSeconds`, the
-// text of the hidden base field; empty is 0 seconds), the period is below 1, or the row lies beyond
-// the `rowCount` rows of the table (a cycle length changed since the last calculation). The period is the
-// whole part of `cycleLengthText` read as a length (LengthValue). Days are counted in calendar days;
-// times of day play no part.
-std::optional<int> CycleRowOfDay(std::string_view baseSeconds, int year, int month, int day,
-                                 std::string_view cycleLengthText, int rowCount);
+// text of the hidden base field; empty is 0 seconds), or the table of `rowCount` rows holds no cycle day.
+// The period is the cycle the table was calculated for: a table of a W-day cycle holds W + 2 rows. What
+// the cycle field says now plays no part, so paging shows the plan last calculated. Days are counted in
+// calendar days; times of day play no part.
+std::optional<int> CycleRowOfDay(std::string_view baseSeconds, int year, int month, int day, int rowCount);
 
 // The goal radio buttons; at most one is on.
 enum class Goal { None, ConceiveChild, AvoidPregnancy, ConceiveBoy, ConceiveGirl };
