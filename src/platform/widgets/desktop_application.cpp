@@ -36,8 +36,9 @@ std::jthread StartFontWarmUp() {
 }  // namespace
 
 int RunDesktopApplication(int argc, char** argv, const std::function<void()>& startup) {
-  // First thing: a termination signal from now on waits in a pipe for the event loop.
-  EndSignals endSignals;
+  // First thing: a termination signal from now on waits in a pipe for the event loop. Once the program
+  // has ended they are ignored, so that none can end the process with another status than its own.
+  EndSignals endSignals(EndSignals::AtTheEnd::kIgnore);
   std::jthread warmUp = StartFontWarmUp();  // joined on an early way out too
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
