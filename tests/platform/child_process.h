@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -18,8 +19,9 @@
 namespace platform::testing {
 
 // Runs `body` in a forked child. The child's failures are printed by the child and fail this test through
-// its exit status.
-inline void InChild(const std::function<void()>& body) {
+// its exit status. A child that has not ended within `limit` (far beyond what a body takes) is killed.
+inline void InChild(const std::function<void()>& body,
+                    std::chrono::seconds limit = std::chrono::seconds(30)) {
   std::fflush(stdout);
   std::fflush(stderr);
   const pid_t child = fork();
@@ -31,7 +33,17 @@ inline void InChild(const std::function<void()>& body) {
     _exit(::testing::Test::HasFailure() ? 1 : 0);
   }
   int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  pid_t ended = 0;
+  while ((ended = waitpid(child, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline) {
+    usleep(10000);
+  }
+  if (ended == 0) {
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    FAIL() << "the child had not ended after " << limit.count() << " s: killed";
+  }
+  ASSERT_EQ(ended, child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child's failures are printed above";
 }
 

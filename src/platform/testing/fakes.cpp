@@ -1,5 +1,7 @@
 #include "platform/testing/fakes.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -7,6 +9,7 @@
 #include <QImageWriter>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 #include <utility>
 
@@ -15,6 +18,11 @@
 #include "platform/widgets/runtime.h"
 
 namespace platform::testing {
+namespace {
+
+constexpr std::chrono::milliseconds kMaxUp{5000};
+
+}  // namespace
 
 TempFolders::TempFolders() {
   if (!root_.isValid()) throw std::runtime_error("Cannot make a temporary folder for the test.");
@@ -91,6 +99,12 @@ bool FakeDialog::ComeUp() {
   answered_ = false;
   const ModalDialog up([&loop] { loop.exit(); });
   if (whileUp_) QTimer::singleShot(0, &loop, std::exchange(whileUp_, {}));
+  // Far beyond any test's answer: one that never comes fails the test here instead of hanging it.
+  QTimer::singleShot(kMaxUp, &loop, [&loop] {
+    ADD_FAILURE() << "A fake dialog was still up after " << kMaxUp.count()
+                  << " ms: nothing answered or cancelled it.";
+    loop.exit();
+  });
   loop.exec();
   loop_ = nullptr;
   return answered_;

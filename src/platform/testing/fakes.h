@@ -82,7 +82,8 @@ struct ReportedException {
 
 // How a fake dialog comes up. It is answered at once, unless the test has told the next one to stay up:
 // that one waits in a nested event loop, as a real modal dialog does and registered with the layer as
-// one, until the test answers it or the layer cancels it (an end request).
+// one, until the test answers it or the layer cancels it (an end request); after five seconds it fails
+// the test and returns as cancelled.
 class FakeDialog {
  public:
   // The next dialog stays up; `whileUp` runs inside its loop once it is up.

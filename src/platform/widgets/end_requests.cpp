@@ -39,7 +39,7 @@ void OnEndSignal(int signal) {
 // ---------------------------------------------------------------------------------------------
 // EndSignals
 
-EndSignals::EndSignals() {
+EndSignals::EndSignals(AtTheEnd atTheEnd) : atTheEnd_(atTheEnd) {
   if (gInstalled != nullptr) throw RuntimeException("The end signals are already caught.");
   gInstalled = this;
   if (::pipe2(pipe_.data(), O_NONBLOCK | O_CLOEXEC) != 0) {
@@ -51,13 +51,25 @@ EndSignals::EndSignals() {
   action.sa_handler = OnEndSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  for (std::size_t i = 0; i < kEndSignals.size(); ++i) sigaction(kEndSignals[i], &action, &previous_[i]);
+  for (std::size_t i = 0; i < kEndSignals.size(); ++i) {
+    // Looked at before anything is caught, so that an ignored hangup is never taken, not even briefly.
+    sigaction(kEndSignals[i], nullptr, &previous_[i]);
+    if (kEndSignals[i] == SIGHUP && previous_[i].sa_handler == SIG_IGN) continue;
+    sigaction(kEndSignals[i], &action, nullptr);
+  }
 }
 
 EndSignals::~EndSignals() {
   gInstalled = nullptr;
+  if (atTheEnd_ == AtTheEnd::kIgnore) {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    for (const int number : kEndSignals) sigaction(number, &ignore, nullptr);
+  } else if (pipe_[0] >= 0) {
+    for (std::size_t i = 0; i < kEndSignals.size(); ++i) sigaction(kEndSignals[i], &previous_[i], nullptr);
+  }
   if (pipe_[0] < 0) return;
-  for (std::size_t i = 0; i < kEndSignals.size(); ++i) sigaction(kEndSignals[i], &previous_[i], nullptr);
   gEndRequestPipe = -1;
   ::close(pipe_[0]);
   ::close(pipe_[1]);

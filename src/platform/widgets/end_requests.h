@@ -15,12 +15,19 @@ namespace platform {
 class Runtime;
 
 // Catches SIGTERM, SIGINT and SIGHUP from the moment it is made until it goes. The handler only writes a
-// byte into a pipe, where the request waits until a run's event loop takes it (EndRequests). The process
-// entry makes one first thing, so that a signal in the first milliseconds is not lost; a run that takes
-// end requests without one makes its own. One at a time.
+// byte into a pipe, where the request waits until a run's event loop takes it (EndRequests). A hangup that
+// is ignored when it is made (as nohup starts a program) stays ignored: the person asked for the program
+// to outlive the terminal. The process entry makes one first thing, so that a signal in the first
+// milliseconds is not lost; a run that takes end requests without one makes its own. One at a time.
 class EndSignals {
  public:
-  EndSignals();
+  // What becomes of the signals when it goes. A run gives back the handlers it found, so that runs can
+  // follow one another in a process. The process entry's goes once the program has ended, when its way
+  // out is done: from then on the signals are ignored, so that a late one cannot kill the process with
+  // its own status in place of the way out's.
+  enum class AtTheEnd { kGiveBack, kIgnore };
+
+  explicit EndSignals(AtTheEnd atTheEnd = AtTheEnd::kGiveBack);
   ~EndSignals();
   EndSignals(const EndSignals&) = delete;
   EndSignals& operator=(const EndSignals&) = delete;
@@ -33,6 +40,7 @@ class EndSignals {
 
   std::array<int, 2> pipe_{-1, -1};  // none when it could not be made: the signals keep their default effect
   std::array<struct sigaction, 3> previous_{};
+  AtTheEnd atTheEnd_;
   bool taken_ = false;  // a run takes the requests
 };
 

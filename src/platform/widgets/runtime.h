@@ -94,10 +94,11 @@ class Runtime {
   int exitStatus_ = 0;
 };
 
-// The process entry: makes the QApplication (Fusion style, no quit on the last window) while a thread
-// of its own warms the font configuration up, builds a Runtime with the desktop services under the
-// program's names, joins that thread, runs `startup` through the dispatcher, runs the event loop unless
-// the program has already ended, tears the run down and returns the exit status.
+// The process entry: catches the end signals, makes the QApplication (Fusion style, no quit on the last
+// window) while a thread of its own warms the font configuration up, builds a Runtime with the desktop
+// services under the program's names, joins that thread, runs `startup` through the dispatcher, runs the
+// event loop unless the program has already ended, runs what was posted while quitting (a failed save's
+// report), tears the run down and returns the exit status; from then on the end signals are ignored.
 int RunDesktopApplication(int argc, char** argv, const ProgramNames& names,
                           const std::function<void()>& startup);
 

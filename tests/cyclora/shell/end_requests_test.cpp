@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,8 +21,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "child_program.h"
 #include "mainwindow/layout/main_window.h"
 #include "platform/core/dictionary.h"
 #include "platform/special_files.h"
@@ -34,8 +35,6 @@
 #include "shell/app.h"
 #include "shell_support.h"
 #include "windows/preferences.h"
-
-extern char** environ;
 
 namespace cyclora::testing {
 namespace {
@@ -166,26 +165,13 @@ bool AwaitEvent(int fd, const char* name, std::uint32_t mask, int milliseconds) 
   return false;
 }
 
-// The child's exit, for a few seconds at most; it is killed when it does not end.
-std::optional<int> AwaitExit(pid_t child, int milliseconds) {
-  QDeadlineTimer deadline(milliseconds);
-  int status = 0;
-  while (!deadline.hasExpired()) {
-    if (waitpid(child, &status, WNOHANG) == child) return status;
-    usleep(20000);
-  }
-  kill(child, SIGKILL);
-  waitpid(child, &status, 0);
-  return std::nullopt;
-}
-
-// Whether the process catches SIGTERM now (its handler is installed), from /proc.
-bool CatchesSigterm(pid_t child) {
+// Whether the process catches the signal now (its handler is installed), from /proc.
+bool Catches(pid_t child, int signal) {
   QFile status(QStringLiteral("/proc/%1/status").arg(child));
   if (!status.open(QIODevice::ReadOnly)) return false;
   for (const QByteArray& line : status.readAll().split('\n')) {
     if (line.startsWith("SigCgt:"))
-      return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1;
+      return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
   }
   return false;
 }
@@ -200,38 +186,73 @@ enum class SendWhen { SettingsRead, SignalsCaught };
 
 struct ChildRun {
   const char* name;
-  int signal;
-  bool brokenFramework;  // an update framework beside the program that fails to load: its message is up
-  SendWhen when;
+  std::vector<int> sends;  // sent in turn, the first one `when`, each next one `apart` after the one before
+  SendWhen when = SendWhen::SettingsRead;
+  std::chrono::microseconds apart{0};
+  bool untilEnded = false;     // then the same signals over and over, `apart` apart, until the program ends
+  bool hangupIgnored = false;  // started with SIGHUP ignored, as nohup starts it
+  // An update framework beside the program that fails to load: its message is up.
+  bool brokenFramework = false;
+  int times = 1;  // for a fault that shows in most runs, not all
 };
 
 // A run of the built program, headless, in a temporary folder of its own.
 struct ChildOutcome {
   std::optional<int> status;      // none: it had not ended within kEndBoundMilliseconds
-  double millisecondsToExit = 0;  // from the signal
+  double millisecondsToExit = 0;  // from the first signal
   bool platformStartedAtSignal = false;
-  bool up = false;  // it got to where the signal was to be sent
+  bool up = false;              // it got to where the first signal was to be sent
+  bool hangupCaught = false;    // it caught SIGHUP when the first signal was sent
+  bool goneBeforeLast = false;  // it had ended, or written its file, before the last signal of the list
+  int sent = 0;
   bool written = false;
 };
 
 // Generous for a loaded machine, and still far from a dialog that waits for a person.
 constexpr int kEndBoundMilliseconds = 10000;
+// From the start to where the first signal is sent: a few hundred milliseconds on an idle machine.
+constexpr int kUpBoundMilliseconds = 15000;
+
+// What the program starts from: no first run, so no disclaimer panel in the way.
+platform::DictionaryPtr StoredBefore() {
+  auto table = std::make_shared<platform::Dictionary>();
+  table->SetValue("disclaimer", false);
+  table->SetValue("durciclo", "31");
+  table->SetValue("luteo", "12");
+  table->SetValue("fechamens1", "03/04/2009");
+  table->SetValue("rbnina", true);
+  return table;
+}
+
+// The file that the way out leaves from it: every save writes the whole table in its order, the keys the
+// main window's Close adds after those that were there, the date as the field shows it, the version last.
+std::string FileAfterTheWayOut() {
+  platform::DictionaryPtr table = StoredBefore();
+  table->SetValue("fechamens1", "3/4/09");
+  for (const char* goal : {"rbevitar", "rbconcebir", "rbnino"}) table->SetValue(goal, false);
+  table->SetValue("app_vers", BPrefs::AppVersionCode());
+  return BPrefs::SaveToBytes(table).value_or("");
+}
+
+std::string Describe(const platform::DictionaryPtr& table) {
+  std::string text;
+  for (int i = 0; i < table->Count(); ++i) {
+    const platform::Variant key = table->Key(i);
+    text += (i > 0 ? ", " : "") + key.StringValue() + "=" + table->Value(key).StringValue();
+  }
+  return text;
+}
 
 ChildOutcome RunChild(const ChildRun& c, const QTemporaryDir& root) {
   ChildOutcome outcome;
   const QDir folder(root.path());
-  for (const char* sub : {"config", "run", "app"}) {
-    if (!folder.mkdir(sub) ||
-        !QFile::setPermissions(folder.filePath(sub), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
-      return outcome;
-  }
+  if (!MakeChildFolders(folder) || !folder.mkdir("app") ||
+      !QFile::setPermissions(folder.filePath("app"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+    return outcome;
   const QString config = folder.filePath("config");
-  const std::string file = QDir(config).filePath(BPrefs::kFileName).toStdString();
   {
-    auto table = std::make_shared<platform::Dictionary>();
-    table->SetValue("disclaimer", false);  // no panel in the way
-    const std::optional<std::string> bytes = BPrefs::SaveToBytes(table);
-    QFile out(QString::fromStdString(file));
+    const std::optional<std::string> bytes = BPrefs::SaveToBytes(StoredBefore());
+    QFile out(QDir(config).filePath(BPrefs::kFileName));
     if (!bytes || !out.open(QIODevice::WriteOnly)) return outcome;
     out.write(bytes->data(), static_cast<qint64>(bytes->size()));
   }
@@ -253,88 +274,107 @@ ChildOutcome RunChild(const ChildRun& c, const QTemporaryDir& root) {
   if (watch < 0 || inotify_add_watch(watch, config.toUtf8().constData(), IN_CLOSE_NOWRITE | IN_MOVED_TO) < 0)
     return outcome;
 
-  std::vector<std::string> env;
-  for (char** e = environ; *e != nullptr; ++e) {
-    const std::string entry = *e;
-    if (!entry.starts_with("QT_QPA_PLATFORM=") && !entry.starts_with("XDG_CONFIG_HOME=") &&
-        !entry.starts_with("XDG_RUNTIME_DIR="))
-      env.push_back(entry);
-  }
-  env.push_back("QT_QPA_PLATFORM=offscreen");
-  env.push_back("XDG_CONFIG_HOME=" + config.toStdString());
-  env.push_back("XDG_RUNTIME_DIR=" + folder.filePath("run").toStdString());
-  std::vector<char*> envp;
-  for (std::string& entry : env) envp.push_back(entry.data());
-  envp.push_back(nullptr);
-  char* argv[] = {path.data(), nullptr};
-  pid_t child = 0;
-  if (posix_spawn(&child, path.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return outcome;
-
+  const pid_t child = StartChild(path, ChildEnvironment(folder), c.hangupIgnored);
+  if (child < 0) return outcome;
   if (c.when == SendWhen::SettingsRead) {
-    outcome.up = AwaitEvent(watch, BPrefs::kFileName, IN_CLOSE_NOWRITE, 30000);
+    outcome.up = AwaitEvent(watch, BPrefs::kFileName, IN_CLOSE_NOWRITE, kUpBoundMilliseconds);
   } else {
-    const auto running = [child] {  // without reaping it, so that its id stays ours
-      siginfo_t info{};
-      return waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
-             info.si_pid == 0;
-    };
-    QDeadlineTimer deadline(30000);
-    while (!(outcome.up = CatchesSigterm(child)) && !deadline.hasExpired() && running()) {
+    QDeadlineTimer deadline(kUpBoundMilliseconds);
+    while (!(outcome.up = Catches(child, SIGTERM)) && !deadline.hasExpired() && Running(child)) {
     }
     outcome.platformStartedAtSignal = PlatformStarted(child);
   }
   QElapsedTimer sinceSignal;
   if (outcome.up) {
-    kill(child, c.signal);
+    outcome.hangupCaught = Catches(child, SIGHUP);
     sinceSignal.start();
+    for (std::size_t i = 0; i < c.sends.size(); ++i) {
+      if (i > 0) std::this_thread::sleep_for(c.apart);
+      if (i > 0 && i + 1 == c.sends.size()) {
+        outcome.written = AwaitEvent(watch, BPrefs::kFileName, IN_MOVED_TO, 0);
+        outcome.goneBeforeLast = outcome.written || !Running(child);
+      }
+      kill(child, c.sends[i]);
+      ++outcome.sent;
+    }
+    while (c.untilEnded && Running(child) && !sinceSignal.hasExpired(kEndBoundMilliseconds)) {
+      std::this_thread::sleep_for(c.apart);
+      kill(child, c.sends[outcome.sent++ % c.sends.size()]);
+    }
   }
   outcome.status = AwaitExit(child, outcome.up ? kEndBoundMilliseconds : 0);
   outcome.millisecondsToExit = static_cast<double>(sinceSignal.nsecsElapsed()) / 1e6;
-  outcome.written = AwaitEvent(watch, BPrefs::kFileName, IN_MOVED_TO, 0);
+  outcome.written = AwaitEvent(watch, BPrefs::kFileName, IN_MOVED_TO, 0) || outcome.written;
   close(watch);
   return outcome;
 }
 
 // The built program as a child, taking its end requests as the product does: a signal once it is up, a
 // signal under the update framework's message box (which the signal closes), and SIGTERM as soon as the
-// process catches it, before Qt has even started. Each ends with status 0 within the bound, and the
-// file it leaves behind was written by its way out.
+// process catches it, before Qt has even started. A hangup ignored at its start stays ignored, and end
+// requests that keep coming while it ends, up to its exit, change nothing. Each run ends with status 0
+// within the bound, leaving the file its way out wrote, byte for byte, and nothing beside it.
 TEST(EndRequests, TheRealProgramEndsBySignalsWithItsSettingsWritten) {
+  using std::chrono::microseconds;
   const ChildRun runs[] = {
-      {"SIGTERM once up", SIGTERM, false, SendWhen::SettingsRead},
-      {"SIGTERM under the update framework's message", SIGTERM, true, SendWhen::SettingsRead},
-      {"SIGHUP under the update framework's message", SIGHUP, true, SendWhen::SettingsRead},
-      {"SIGTERM as soon as the process catches it", SIGTERM, false, SendWhen::SignalsCaught},
+      {.name = "SIGTERM once up", .sends = {SIGTERM}},
+      {.name = "SIGTERM under the update framework's message", .sends = {SIGTERM}, .brokenFramework = true},
+      {.name = "SIGHUP under the update framework's message", .sends = {SIGHUP}, .brokenFramework = true},
+      {.name = "SIGTERM as soon as the process catches it",
+       .sends = {SIGTERM},
+       .when = SendWhen::SignalsCaught},
+      {.name = "started with hangups ignored: SIGHUP, then SIGTERM",
+       .sends = {SIGHUP, SIGTERM},
+       .apart = microseconds(500000),
+       .hangupIgnored = true},
+      {.name = "three SIGHUPs 100 ms apart",
+       .sends = {SIGHUP, SIGHUP, SIGHUP},
+       .apart = microseconds(100000)},
+      {.name = "an end signal every 0.5 ms up to its exit",
+       .sends = {SIGTERM, SIGHUP, SIGINT},
+       .apart = microseconds(500),
+       .untilEnded = true,
+       .times = 3},
   };
+  const std::string expected = FileAfterTheWayOut();
+  ASSERT_FALSE(expected.empty());
   for (const ChildRun& c : runs) {
-    SCOPED_TRACE(c.name);
-    ChildOutcome outcome;
-    std::optional<QTemporaryDir> root;
-    // A signal caught before the platform starts shows that the handler comes first. On a loaded machine
-    // the watcher may look only after the child has started it (one launch in ten): it gets five tries.
-    for (int attempt = 0; attempt < (c.when == SendWhen::SignalsCaught ? 5 : 1); ++attempt) {
-      root.emplace();  // owner-only
-      ASSERT_TRUE(root->isValid());
-      outcome = RunChild(c, *root);
-      if (!outcome.platformStartedAtSignal) break;
-    }
-    ASSERT_TRUE(outcome.up) << "the program never got to where the signal was to be sent";
-    ASSERT_TRUE(outcome.status.has_value())
-        << "the program had not ended " << kEndBoundMilliseconds << " ms after the signal";
-    std::printf("%s: ended %.0f ms after the signal\n", c.name, outcome.millisecondsToExit);
-    EXPECT_FALSE(outcome.platformStartedAtSignal) << "the signals were caught only after Qt had started";
-    EXPECT_TRUE(WIFEXITED(*outcome.status))
-        << "ended by signal " << (WIFSIGNALED(*outcome.status) ? WTERMSIG(*outcome.status) : 0);
-    EXPECT_EQ(WIFEXITED(*outcome.status) ? WEXITSTATUS(*outcome.status) : -1, 0);
-    EXPECT_TRUE(outcome.written) << "no save took the file's place";
+    for (int time = 0; time < c.times; ++time) {
+      SCOPED_TRACE(std::string(c.name) + ", run " + std::to_string(time + 1));
+      ChildOutcome outcome;
+      std::optional<QTemporaryDir> root;
+      // A signal caught before the platform starts shows that the handler comes first. On a loaded machine
+      // the watcher may look only after the child has started it (one launch in ten): it gets five tries.
+      for (int attempt = 0; attempt < (c.when == SendWhen::SignalsCaught ? 5 : 1); ++attempt) {
+        root.emplace();  // owner-only
+        ASSERT_TRUE(root->isValid());
+        outcome = RunChild(c, *root);
+        if (!outcome.platformStartedAtSignal) break;
+      }
+      ASSERT_TRUE(outcome.up) << "the program never got to where the signal was to be sent";
+      ASSERT_TRUE(outcome.status.has_value())
+          << "the program had not ended " << kEndBoundMilliseconds << " ms after the first signal";
+      std::printf("%s: %d signal(s), ended %.0f ms after the first\n", c.name, outcome.sent,
+                  outcome.millisecondsToExit);
+      EXPECT_FALSE(outcome.platformStartedAtSignal) << "the signals were caught only after Qt had started";
+      if (c.when == SendWhen::SettingsRead) {
+        EXPECT_EQ(outcome.hangupCaught, !c.hangupIgnored) << "SIGHUP caught, seen in /proc";
+      }
+      if (c.hangupIgnored) {
+        EXPECT_FALSE(outcome.goneBeforeLast) << "the hangup ended the program";
+      }
+      EXPECT_EQ(StatusInWords(*outcome.status), "exit 0");
+      EXPECT_TRUE(outcome.written) << "no save took the file's place";
 
-    QFile in(QDir(root->path()).filePath(QStringLiteral("config/") + BPrefs::kFileName));
-    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
-    const platform::DictionaryPtr saved = BPrefs::LoadFromBytes(in.readAll().toStdString());
-    EXPECT_TRUE(saved->HasKey("app_vers")) << "written by a save";
-    ASSERT_TRUE(saved->HasKey("durciclo")) << "written by the main window's Close";
-    EXPECT_EQ(saved->Value("durciclo").StringValue(), "28");
-    EXPECT_FALSE(saved->Value("disclaimer").BooleanValue());
+      const QDir config(QDir(root->path()).filePath("config"));
+      EXPECT_EQ(config.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                QStringList{BPrefs::kFileName})
+          << "nothing beside the settings file";
+      QFile in(config.filePath(BPrefs::kFileName));
+      ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+      const std::string bytes = in.readAll().toStdString();
+      EXPECT_TRUE(bytes == expected) << "the file holds: " << Describe(BPrefs::LoadFromBytes(bytes));
+    }
   }
 }
 

@@ -1,16 +1,20 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <cctype>
 #include <csignal>
 #include <functional>
 #include <map>
 #include <string>
 
+#include "child_program.h"
 #include "mainwindow/layout/main_window.h"
 #include "platform/child_process.h"
 #include "platform/special_files.h"
@@ -31,7 +35,8 @@ struct WayOut {
 };
 
 const WayOut kWaysOut[] = {
-    {"the Quit command", [](TestRuntime&, UiDriver& ui) { ui.ChooseMenu(MainWindow::main_(), "FileQuit"); }, 3},
+    {"the Quit command", [](TestRuntime&, UiDriver& ui) { ui.ChooseMenu(MainWindow::main_(), "FileQuit"); },
+     3},
     {"the Quit shortcut", [](TestRuntime&, UiDriver& ui) { ui.PressKey(MainWindow::main_(), "Ctrl+Q"); }, 3},
     {"the application's Quit command",
      [](TestRuntime& run, UiDriver&) { run.GetDispatcher().Deliver([] { App_().FileQuit_Action(); }); }, 3},
@@ -61,8 +66,11 @@ TEST(Quitting, WritesTheSettingsOnEveryWayOut) {
     EXPECT_EQ(MainWindow::IfExists(), nullptr) << c.way;
 
     // What a first run that is quit at once leaves behind.
-    const platform::DictionaryPtr saved = BPrefs::LoadFromBytes(
-        run.Folders().Preferences()->Child(BPrefs::kFileName)->OpenAsBinaryFile()->Read(BPrefs::kMaxFileSize));
+    const platform::DictionaryPtr saved = BPrefs::LoadFromBytes(run.Folders()
+                                                                    .Preferences()
+                                                                    ->Child(BPrefs::kFileName)
+                                                                    ->OpenAsBinaryFile()
+                                                                    ->Read(BPrefs::kMaxFileSize));
     EXPECT_TRUE(saved->Value("disclaimer").BooleanValue()) << c.way;
     EXPECT_EQ(saved->Value("durciclo").StringValue(), "31") << c.way << ": the main window's values last";
   }
@@ -266,6 +274,52 @@ TEST(Quitting, AFullSettingsFileStillTakesTheProgramsKeys) {
   EXPECT_EQ(saved->Count(), BDictionary::kMaxEntries);
   const int kept = BDictionary::kMaxEntries - static_cast<int>(std::size(programKeys));
   for (int i = 0; i < others; ++i) EXPECT_EQ(saved->HasKey("other " + std::to_string(i)), i < kept) << i;
+}
+
+// What the child writes on its standard output until it closes it, for the given time at most.
+std::string OutputOf(int fd, int milliseconds) {
+  std::string output;
+  QDeadlineTimer deadline(milliseconds);
+  char buffer[4096];
+  while (!deadline.hasExpired()) {
+    pollfd ready{fd, POLLIN, 0};
+    if (poll(&ready, 1, static_cast<int>(deadline.remainingTime())) <= 0) continue;
+    const ssize_t length = read(fd, buffer, sizeof buffer);
+    if (length <= 0) break;
+    output.append(buffer, static_cast<std::size_t>(length));
+  }
+  return output;
+}
+
+// The real process entry with the program's start-up, quit as a person does, with Ctrl+Q in the main
+// window, while a folder stands where the settings file goes: every save of the way out fails, and the
+// report, posted while quitting, comes up before the process ends (printed by the person beside it).
+TEST(Quitting, TheRealProgramQuitThroughItsMenuReportsAFailedSaveBeforeItEnds) {
+  const QTemporaryDir root;
+  ASSERT_TRUE(root.isValid());
+  const QDir folder(root.path());
+  ASSERT_TRUE(MakeChildFolders(folder));
+  const std::string file = folder.filePath(QStringLiteral("config/") + BPrefs::kFileName).toStdString();
+  platform::testing::MakeFolder(file);
+  int output[2];
+  ASSERT_EQ(pipe2(output, O_CLOEXEC), 0);
+  const pid_t child = StartChild(CYCLORA_QUIT_BY_MENU, ChildEnvironment(folder), false, output[1]);
+  close(output[1]);
+  ASSERT_GT(child, 0);
+  const std::string printed = OutputOf(output[0], 20000);
+  close(output[0]);
+  const std::optional<int> status = AwaitExit(child, 10000);
+
+  ASSERT_TRUE(status.has_value()) << "it had not ended; it printed:\n" << printed;
+  EXPECT_EQ(StatusInWords(*status), "exit 0");
+  const std::string box = "message box: Your settings could not be saved to \u201c" + file + "\u201d: ";
+  const std::size_t shown = printed.find(box);
+  ASSERT_NE(shown, std::string::npos) << "no failed-save report; it printed:\n" << printed;
+  EXPECT_NE(printed.find("it is a folder", shown), std::string::npos) << printed;
+  EXPECT_EQ(printed.find("message box:", shown + 1), std::string::npos) << "reported once: " << printed;
+  EXPECT_NE(printed.find("process entry returned 0", shown), std::string::npos)
+      << "in this order: " << printed;
+  EXPECT_EQ(platform::testing::NodeType(file), "folder");
 }
 
 TEST(Quitting, TheFailedSaveReportNamesTheFileAndWhatFailed) {
