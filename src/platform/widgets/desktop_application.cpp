@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QStyleFactory>
+#include <csignal>
 #include <system_error>
 #include <thread>
 
@@ -34,6 +35,8 @@ std::jthread StartFontWarmUp() {
 }  // namespace
 
 int RunDesktopApplication(int argc, char** argv, const std::function<void()>& startup) {
+  // A write beyond the file size limit then fails (EFBIG) and is reported, instead of ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   // First thing: a termination signal from now on waits in a pipe for the event loop.
   EndSignals endSignals;
   std::jthread warmUp = StartFontWarmUp();  // joined on an early way out too
