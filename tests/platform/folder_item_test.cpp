@@ -311,5 +311,21 @@ TEST(SpecialFolders, ComeFromTheFoldersService) {
   EXPECT_TRUE(folders.Executable()->Parent()->IsDirectory());
 }
 
+// A path from the environment is the system's to resolve: ".." after a link leads from the link's target.
+TEST_F(FolderItemTest, APathTakenAsGivenLeadsWhereTheSystemTakesIt) {
+  ASSERT_TRUE(File("real")->Child("sub")->CreateAsFolder());
+  testing::MakeLink(File("real")->Child("sub")->NativePath(), File("lnk")->NativePath());
+  const FolderItemPtr config = FolderItem::AsGiven(Folder()->NativePath() + "/lnk/../cfg//");
+  ASSERT_NE(config, nullptr);
+  EXPECT_EQ(config->NativePath(), Folder()->NativePath() + "/lnk/../cfg") << "only trailing slashes go";
+  ASSERT_TRUE(config->CreateAsFolder());
+  WriteAll(*config->Child("file"), "x");
+  EXPECT_EQ(ReadAll(*File("real")->Child("cfg")->Child("file")), "x");
+  EXPECT_FALSE(File("cfg")->Exists());
+  EXPECT_EQ(config->Child("file")->Parent()->NativePath(), config->NativePath());
+  EXPECT_EQ(FolderItem::AsGiven("relative/cfg"), nullptr);
+  EXPECT_EQ(FolderItem::AsGiven("/")->NativePath(), "/");
+}
+
 }  // namespace
 }  // namespace platform

@@ -59,15 +59,26 @@ bool StatIs(const std::string& path, bool (*kind)(mode_t)) {
 
 FolderItem::FolderItem(const std::string& path) : path_(CleanAbsolutePath(path)) {}
 
+FolderItem::FolderItem(AsGivenTag, std::string path) : path_(std::move(path)) {}
+
+FolderItemPtr FolderItem::AsGiven(const std::string& path) {
+  if (path.empty() || path[0] != '/') return nullptr;
+  std::string kept = path;
+  while (kept.size() > 1 && kept.back() == '/') kept.pop_back();
+  return Kept(std::move(kept));
+}
+
+// Child and parent keep the form of this path: of a clean one they are clean, and of one taken as given
+// they lead where the system would take them.
 FolderItemPtr FolderItem::Child(const std::string& name) const {
   if (!IsOneComponent(name)) return nullptr;
-  return At(path_ == "/" ? "/" + name : path_ + "/" + name);
+  return Kept(path_ == "/" ? "/" + name : path_ + "/" + name);
 }
 
 FolderItemPtr FolderItem::Parent() const {
   if (path_ == "/") return nullptr;
   const std::size_t slash = path_.rfind('/');
-  return At(slash == 0 ? "/" : path_.substr(0, slash));
+  return Kept(slash == 0 ? "/" : path_.substr(0, slash));
 }
 
 bool FolderItem::Exists() const {

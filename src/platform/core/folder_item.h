@@ -16,9 +16,13 @@ using FolderItemPtr = std::shared_ptr<FolderItem>;
 // the environment and the system give them: UTF-8 as a rule, but never recoded.
 class FolderItem : public Object {
  public:
-  // A relative path (or none) is taken from the current folder.
+  // A relative path (or none) is taken from the current folder; ".", ".." and repeated slashes are taken out.
   explicit FolderItem(const std::string& path);
   static FolderItemPtr At(const std::string& path) { return std::make_shared<FolderItem>(path); }
+  // An absolute path as given, for a path from the environment: ".." in it is left for the system to
+  // resolve (through a link, that is not the folder the text names); only trailing slashes are dropped.
+  // Nil for a relative path. Its children and parent keep that form.
+  static FolderItemPtr AsGiven(const std::string& path);
 
   // The item of that name in this folder, whether it exists or not. Names may hold blanks; a name that is
   // not one path component ("", ".", "..", anything with a slash) gives nil, so a child never leaves its
@@ -54,7 +58,13 @@ class FolderItem : public Object {
   static FolderItemPtr FromSaveInfo(const std::string& saveInfo);
 
  private:
-  std::string path_;  // absolute and clean, no trailing slash except at the root
+  struct AsGivenTag {};
+  FolderItem(AsGivenTag, std::string path);
+  static FolderItemPtr Kept(std::string path) {
+    return FolderItemPtr(new FolderItem(AsGivenTag{}, std::move(path)));
+  }
+
+  std::string path_;  // absolute, no trailing slash except at the root; clean unless taken as given
 };
 
 class SpecialFolder {
