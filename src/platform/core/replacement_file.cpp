@@ -45,9 +45,15 @@ ReplacementFile::ReplacementFile(std::string target, std::string shownPath)
     : target_(std::move(target)), shownPath_(std::move(shownPath)) {
   // Hidden and beside the target, so that the rename stays on one file system.
   std::string name = FolderOf(target_) + "." + target_.substr(target_.rfind('/') + 1) + ".XXXXXX";
-  fd_ = mkostemp(name.data(), O_CLOEXEC);  // 0600
+  fd_ = mkostemp(name.data(), O_CLOEXEC);
   if (fd_ < 0) throw IOException("Cannot create " + shownPath_ + ": " + std::strerror(errno) + ".");
   temporary_ = std::move(name);
+  // 0600 whatever the umask: a file its owner cannot read would make the next start a first run.
+  if (fchmod(fd_, 0600) != 0) {
+    const int error = errno;
+    Discard();
+    throw IOException("Cannot create " + shownPath_ + ": " + std::strerror(error) + ".");
+  }
 }
 
 ReplacementFile::~ReplacementFile() {

@@ -4,9 +4,9 @@
 
 namespace platform {
 
-// A new file written beside the one it is to replace, owner-only (0600). It takes the old file's name only
-// at Commit, once every byte has reached the disk; dropped without Commit, it is removed and the old file
-// stays as it was.
+// A new file written beside the one it is to replace, owner-only (0600, whatever the umask). It takes the
+// old file's name only at Commit, once every byte has reached the disk; dropped without Commit, it is
+// removed and the old file stays as it was.
 class ReplacementFile {
  public:
   // Creates the new file in the folder of `target`; IOException saying why when it cannot. `shownPath`
