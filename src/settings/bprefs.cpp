@@ -10,6 +10,8 @@
 #include "platform/core/text.h"
 #include "platform/version_info.h"
 #include "settings/bdictionary.h"
+#include "settings/save_reasons.h"
+#include "shell/texts/textos.h"
 
 namespace cyclora::BPrefs {
 namespace {
@@ -142,12 +144,11 @@ platform::MemoryBlockPtr EncipheredRecord(const platform::DictionaryPtr& table, 
     record = fitting ? BDictionary::Convert(fitting) : nullptr;
   }
   if (!record) {
-    failure = "they hold a value that the settings file cannot store";
+    failure = Textos::kSettingsValueNotStored();
     return nullptr;
   }
   if (kHeaderSize + record->Size() > kMaxFileSize) {
-    failure = "they would take " + platform::Str(kHeaderSize + record->Size()) +
-              " bytes, and a settings file holds at most " + platform::Str(kMaxFileSize);
+    failure = SaveReasons::TooLarge(kHeaderSize + record->Size(), kMaxFileSize);
     return nullptr;
   }
   return BDictionary::Encrypt(record, GenerateKey());
@@ -170,24 +171,24 @@ bool HasKey(const platform::Variant& key) {
 void Save() {
   const platform::FolderItemPtr file = PrefsFile();
   SetValue("app_vers", AppVersionCode());
-  if (FileUnread()) {
-    throw platform::IOException(
-        "The settings cannot be saved: the file could not be read, so it is not replaced.");
-  }
+  if (FileUnread()) throw platform::IOException(Textos::kSettingsFileUnread());
   std::string failure;
   const platform::MemoryBlockPtr record = EncipheredRecord(Table(), failure);
-  if (!record) throw platform::IOException("The settings cannot be saved: " + failure + ".");
-  if (!file) throw platform::IOException("The settings cannot be saved: there is no preferences folder.");
-  if (!file->Parent()->CreateAsFolder(&failure)) {
-    throw platform::IOException("The settings cannot be saved: " + failure + ".");
+  if (!record) throw platform::IOException(failure);
+  if (!file) throw platform::IOException(Textos::kSettingsNoFolder());
+  platform::FileFault fault;
+  if (!file->Parent()->CreateAsFolder(fault)) throw platform::IOException(SaveReasons::Of(fault));
+  try {
+    const platform::BinaryStreamPtr stream = file->CreateBinaryFile("????");
+    stream->SetLittleEndian(false);
+    stream->Write(std::string(kMagic));
+    stream->WriteShort(kVersion);
+    stream->WriteByte(kEnciphered);
+    stream->Write(record->ToBytes());
+    stream->Close();
+  } catch (const platform::IOException& e) {
+    throw platform::IOException(SaveReasons::Of(e.Fault()));
   }
-  const platform::BinaryStreamPtr stream = file->CreateBinaryFile("????");
-  stream->SetLittleEndian(false);
-  stream->Write(std::string(kMagic));
-  stream->WriteShort(kVersion);
-  stream->WriteByte(kEnciphered);
-  stream->Write(record->ToBytes());
-  stream->Close();
 }
 
 void InitPrefs() {

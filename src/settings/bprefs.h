@@ -38,9 +38,10 @@ bool HasKey(const platform::Variant& key);
 // takes the old one's place only once every byte is written and flushed. A table whose file would go beyond
 // a cap of the loader (kMaxFileSize, BDictionary::kMaxEntries) leaves out entries that the program never
 // reads, as many as needed; the program's own entries are always written. IOException, with the reason in
-// words, whenever the file is not written, and the old file then stays as it was byte for byte: a table
-// holding a value the format cannot hold, or too large even so, a file that could not be read at the load,
-// no preferences folder (or one that cannot be made), anything but a regular file (or a link to one) at the
+// the user's language (the words that follow the file's path in the failed-save message), whenever the
+// file is not written, and the old file then stays as it was byte for byte: a table holding a value the
+// format cannot hold, or too large even so, a file that could not be read at the load, no
+// preferences folder (or one that cannot be made), anything but a regular file (or a link to one) at the
 // path, or a file that cannot be written whole (no space left, a quota, a file size limit, an I/O error).
 // Through a link, the link stays and its target is replaced. A table never loaded is loaded first, so a
 // save never empties the file unread.

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/core/binary_stream.h"
@@ -111,17 +112,28 @@ bool FolderItem::Delete() const {
 }
 
 bool FolderItem::CreateAsFolder(std::string* failure) const {
+  FileFault fault;
+  if (CreateAsFolder(fault)) return true;
+  if (failure != nullptr) {
+    *failure = "the folder " + fault.path + " cannot be made: " +
+               (fault.step == FileFault::Step::kFolderNameTaken
+                    ? std::string("something that is not a folder has its name")
+                    : fault.systemText);
+  }
+  return false;
+}
+
+bool FolderItem::CreateAsFolder(FileFault& fault) const {
   if (IsDirectory()) return true;
   FolderItemPtr parent = Parent();
-  if (parent != nullptr && !parent->CreateAsFolder(failure)) return false;
+  if (parent != nullptr && !parent->CreateAsFolder(fault)) return false;
   if (mkdir(path_.c_str(), 0700) == 0) return true;
   const int error = errno;
   if (IsDirectory()) return true;  // made by someone else meanwhile
-  if (failure != nullptr) {
-    *failure =
-        "the folder " + path_ + " cannot be made: " +
-        (error == EEXIST ? std::string("something that is not a folder has its name") : std::strerror(error));
-  }
+  fault = error == EEXIST
+              ? FileFault{.step = FileFault::Step::kFolderNameTaken, .path = path_}
+              : FileFault{
+                    .step = FileFault::Step::kMakeFolder, .path = path_, .systemText = std::strerror(error)};
   return false;
 }
 
@@ -148,14 +160,19 @@ BinaryStreamPtr FolderItem::OpenAsBinaryFile(bool write) const {
 
 BinaryStreamPtr FolderItem::CreateBinaryFile(const std::string& /*fileType*/) const {
   // Only a regular file is ever replaced; through a link, its target is, and the link stays.
-  const std::string why = NotARegularFile(path_);
-  if (!why.empty()) throw IOException("Cannot replace " + path_ + ": " + why + ", not a regular file.");
+  if (const std::optional<FileFault> fault = NotARegularFileFault(path_)) {
+    throw IOException("Cannot replace " + path_ + ": " + NotARegularFile(path_) + ", not a regular file.",
+                      *fault);
+  }
   std::string target = path_;
   struct stat node {};
   if (lstat(path_.c_str(), &node) == 0 && S_ISLNK(node.st_mode)) {
     char* resolved = realpath(path_.c_str(), nullptr);
-    if (resolved == nullptr)
-      throw IOException("Cannot follow the link " + path_ + ": " + std::strerror(errno) + ".");
+    if (resolved == nullptr) {
+      const std::string why = std::strerror(errno);
+      throw IOException("Cannot follow the link " + path_ + ": " + why + ".",
+                        {.step = FileFault::Step::kFollowLink, .systemText = why});
+    }
     target = resolved;
     std::free(resolved);
   }
@@ -164,7 +181,9 @@ BinaryStreamPtr FolderItem::CreateBinaryFile(const std::string& /*fileType*/) co
   auto file = std::make_unique<QFile>();
   if (!file->open(replacement->Descriptor(), QIODevice::WriteOnly | QIODevice::Unbuffered,
                   QFileDevice::DontCloseHandle)) {
-    throw IOException("Cannot create " + path_ + ": " + file->errorString().toStdString() + ".");
+    const std::string why = file->errorString().toStdString();
+    throw IOException("Cannot create " + path_ + ": " + why + ".",
+                      {.step = FileFault::Step::kCreate, .systemText = why});
   }
   return std::make_shared<BinaryStream>(std::move(file), path_, std::move(replacement));
 }

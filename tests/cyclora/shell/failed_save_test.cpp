@@ -1,0 +1,71 @@
+// The report of a failed save: true of the file as the program leaves it, and in the user's words.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "cyclora/texts/spanish_services.h"
+#include "mainwindow/layout/main_window.h"
+#include "platform/special_files.h"
+#include "settings/bprefs.h"
+#include "shell_support.h"
+
+namespace cyclora::testing {
+namespace {
+
+// The whole message, in English and in Spanish: the program's words all in the user's language, and the
+// failure said once.
+TEST(FailedSaves, TheReportIsInTheUsersLanguage) {
+  const struct {
+    const char* what;
+    std::function<void(TestRuntime&)> block;
+    const char* english;  // %1 the file, %2 the folder
+    const char* spanish;
+  } cases[] = {
+      {"a file where the preferences folder would be",
+       [](TestRuntime& run) {
+         QFile inTheWay(QString::fromStdString(run.Folders().Root()->Child("preferences")->NativePath()));
+         ASSERT_TRUE(inTheWay.open(QIODevice::WriteOnly));
+       },
+       "Your settings could not be saved to \u201c%1\u201d: the folder %2 cannot be made: something that is "
+       "not a folder has its name.",
+       "No se pudieron guardar sus ajustes en \u201c%1\u201d: no se puede crear la carpeta %2: algo que "
+       "no es una carpeta lleva su nombre."},
+      {"a link to a named pipe at the settings path",
+       [](TestRuntime& run) {
+         const std::string pipe = run.Folders().Root()->Child("pipe")->NativePath();
+         platform::testing::MakeFifo(pipe);
+         platform::testing::MakeLink(pipe,
+                                     run.Folders().Preferences()->Child(BPrefs::kFileName)->NativePath());
+       },
+       "Your settings could not be saved to \u201c%1\u201d: it is a link to a named pipe, not to a regular "
+       "file.",
+       "No se pudieron guardar sus ajustes en \u201c%1\u201d: es un enlace a una tubería con nombre, no a un "
+       "archivo normal."},
+  };
+  for (const auto& c : cases) {
+    for (const bool spanish : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (spanish ? ", in Spanish" : ", in English"));
+      const platform::testing::Watchdog watchdog(c.what, std::chrono::seconds(20));
+      TestRuntime run(spanish ? SpanishServices() : platform::testing::FakeServices{});
+      const platform::FolderItemPtr folder = run.Folders().Root()->Child("preferences");
+      c.block(run);
+      run.Start(Startup);
+      UiDriver ui;
+      ui.ChooseMenu(MainWindow::main_(), "FileQuit");
+      ui.Drain();
+      ASSERT_EQ(run.Messages().Messages().size(), 1u);
+      std::string expected = spanish ? c.spanish : c.english;
+      expected.replace(expected.find("%1"), 2, folder->Child(BPrefs::kFileName)->NativePath());
+      if (const std::size_t at = expected.find("%2"); at != std::string::npos)
+        expected.replace(at, 2, folder->NativePath());
+      EXPECT_EQ(run.Messages().Messages()[0], expected);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace cyclora::testing
