@@ -79,11 +79,14 @@ platform::DictionaryPtr TableOf(const FileParts& file) {
 
 // The whole file through the one parser of LoadFromBytes. Only a regular file is opened, so a pipe, a
 // device or a folder at the path reads as a first run without blocking. `unread` tells a regular file that
-// could not be opened or read to its end: it is not the user's to lose.
+// could not be opened or read to its end, or a path that could not be looked at (a folder that cannot be
+// searched yet): what is there is not the user's to lose.
 platform::DictionaryPtr ReadFile(const platform::FolderItemPtr& file, bool& unread) {
+  using Sight = platform::FolderItem::Sight;
+  const Sight seen = file ? file->Look() : Sight::kNothing;
   const platform::BinaryStreamPtr stream = file ? file->OpenAsBinaryFile(false) : nullptr;
   if (!stream) {
-    unread = file && file->IsRegularFile();
+    unread = file && (seen == Sight::kUnknown || file->IsRegularFile());
     return EmptyTable();
   }
   // A byte beyond the cap is enough to refuse a file that grows while it is read.

@@ -95,6 +95,20 @@ bool FolderItem::IsRegularFile() const {
   return StatIs(path_, [](mode_t mode) { return S_ISREG(mode); });
 }
 
+FolderItem::Sight FolderItem::Look() const {
+  // Plainly absent: no such name, or a component of the path that is a file.
+  const auto absent = [](int error) { return error == ENOENT || error == ENOTDIR; };
+  struct stat node {};
+  if (lstat(path_.c_str(), &node) != 0) return absent(errno) ? Sight::kNothing : Sight::kUnknown;
+  if (!S_ISLNK(node.st_mode)) return S_ISREG(node.st_mode) ? Sight::kRegularFile : Sight::kOther;
+  struct stat target {};
+  if (stat(path_.c_str(), &target) != 0) {
+    // A link to nothing, or round in a loop, is there to be seen.
+    return absent(errno) || errno == ELOOP ? Sight::kOther : Sight::kUnknown;
+  }
+  return S_ISREG(target.st_mode) ? Sight::kRegularFile : Sight::kOther;
+}
+
 std::string FolderItem::Name() const {
   return path_.substr(path_.rfind('/') + 1);
 }

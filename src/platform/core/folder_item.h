@@ -34,6 +34,12 @@ class FolderItem : public Object {
   bool IsDirectory() const;
   // A regular file, or a link to one.
   bool IsRegularFile() const;
+  // What looking at the path finds, through a link: a regular file; nothing (no such name, or a component
+  // of the path that is a file); something else (a folder, a pipe, a link to nothing or round in a loop);
+  // or nothing known, when the looking itself fails (a folder on the way that cannot be searched, an I/O
+  // error): a file may well be there.
+  enum class Sight { kRegularFile, kNothing, kOther, kUnknown };
+  Sight Look() const;
   std::string Name() const;
   std::string NativePath() const;
   // Removes the file, or the folder when it is empty; true when the item is gone afterwards.
