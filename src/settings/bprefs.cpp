@@ -26,6 +26,8 @@ constexpr std::size_t kPassStart = 7;
 struct Module {
   platform::DictionaryPtr mPrefs;
   bool fileUnread = false;
+  // What the load saw at the path.
+  platform::FolderItem::Sight atLoad = platform::FolderItem::Sight::kNothing;
 };
 
 using Kind = platform::Variant::Kind;
@@ -81,9 +83,10 @@ platform::DictionaryPtr TableOf(const FileParts& file) {
 // device or a folder at the path reads as a first run without blocking. `unread` tells a regular file that
 // could not be opened or read to its end, or a path that could not be looked at (a folder that cannot be
 // searched yet): what is there is not the user's to lose.
-platform::DictionaryPtr ReadFile(const platform::FolderItemPtr& file, bool& unread) {
+platform::DictionaryPtr ReadFile(const platform::FolderItemPtr& file, bool& unread,
+                                 platform::FolderItem::Sight& seen) {
   using Sight = platform::FolderItem::Sight;
-  const Sight seen = file ? file->Look() : Sight::kNothing;
+  seen = file ? file->Look() : Sight::kNothing;
   const platform::BinaryStreamPtr stream = file ? file->OpenAsBinaryFile(false) : nullptr;
   if (!stream) {
     unread = file && (seen == Sight::kUnknown || file->IsRegularFile());
@@ -196,7 +199,18 @@ void Save() {
 
 void InitPrefs() {
   Module& module = platform::ProgramGlobal<Module>();
-  if (!module.mPrefs) module.mPrefs = ReadFile(PrefsFile(), module.fileUnread);
+  if (!module.mPrefs) module.mPrefs = ReadFile(PrefsFile(), module.fileUnread, module.atLoad);
+}
+
+bool FileIsThere() {
+  using Sight = platform::FolderItem::Sight;
+  InitPrefs();
+  const platform::FolderItemPtr file = PrefsFile();
+  const Sight now = file ? file->Look() : Sight::kNothing;
+  if (now != Sight::kUnknown) return now == Sight::kRegularFile;
+  // Where the path cannot be looked at now, as the load left it: it kept whatever it could not look at.
+  const Sight atLoad = platform::ProgramGlobal<Module>().atLoad;
+  return atLoad == Sight::kRegularFile || atLoad == Sight::kUnknown;
 }
 
 bool FileUnread() {

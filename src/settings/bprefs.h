@@ -50,6 +50,9 @@ void Save();
 
 // True when the load found a regular file at the path that it could not read, or could not look (see above).
 bool FileUnread();
+// Whether a settings file stands at the path: one is seen there now, or, where the path cannot be looked at
+// now, there was one at the load or the load could not look either.
+bool FileIsThere();
 
 // Loads the table unless it exists.
 void InitPrefs();

@@ -9,12 +9,40 @@
 
 #include "cyclora/texts/spanish_services.h"
 #include "mainwindow/layout/main_window.h"
+#include "platform/child_process.h"
 #include "platform/special_files.h"
+#include "platform/widgets/text_field.h"
 #include "settings/bprefs.h"
 #include "shell_support.h"
 
 namespace cyclora::testing {
 namespace {
+
+// The Quit command writes the table before the main window's Close stores the fields: with a long cycle
+// length still in the table, only that first write goes beyond the file size limit. The later writes save
+// everything, so there is nothing to report.
+TEST(FailedSaves, AFirstWriteThatFailsIsNotReportedWhenALaterOneSavesEverything) {
+  platform::testing::InChild([] {
+    const platform::testing::Watchdog watchdog("the way out", std::chrono::seconds(20));
+    TestRuntime run;
+    PutSettings(run, {{"disclaimer", false}, {"durciclo", std::string(8000, '2')}});
+    platform::testing::LimitFileSize(4096);
+    run.Start(Startup);
+    UiDriver ui;
+    platform::TextField& cycle = MainWindow::main_().Get<platform::TextField>("durciclo");
+    ui.Click(cycle);
+    ui.SelectText(cycle, 0, 8000);
+    ui.TypeText(cycle, "31");
+    ASSERT_EQ(cycle.Text(), "31");
+    ui.ChooseMenu(MainWindow::main_(), "FileQuit");
+    ui.Drain();
+
+    EXPECT_EQ(run.GetRuntime().ExitStatus(), 0);
+    EXPECT_TRUE(run.Messages().Messages().empty()) << run.Messages().Messages()[0];
+    EXPECT_EQ(SettingsLeftBehind(run)->Value("durciclo").StringValue(), "31");
+    platform::testing::LimitFileSize(RLIM_INFINITY);
+  });
+}
 
 // The whole message, in English and in Spanish: the program's words all in the user's language, and the
 // failure said once.
