@@ -227,5 +227,89 @@
         <source>Textos.kSettingsFileUnread</source>
         <translation>el archivo que hay allí no se pudo leer al iniciar el programa, así que no se reemplaza</translation>
     </message>
+    <message>
+        <source>Textos.kSettingsNoFolder</source>
+        <translation>no hay carpeta de preferencias</translation>
+    </message>
+    <message>
+        <source>Textos.kSettingsValueNotStored</source>
+        <translation>contienen un valor que el archivo de ajustes no puede guardar</translation>
+    </message>
+    <message>
+        <source>Textos.kSettingsTooLarge</source>
+        <translation>ocuparían %1 bytes, y un archivo de ajustes admite como máximo %2</translation>
+    </message>
+    <message>
+        <source>Textos.kSettingsFolderNotMade</source>
+        <translation>no se puede crear la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>Textos.kSettingsFolderNameTaken</source>
+        <translation>no se puede crear la carpeta %1: algo que no es una carpeta lleva su nombre</translation>
+    </message>
+    <message>
+        <source>Textos.kSettingsNotAFile</source>
+        <translation>es %1, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>Textos.kSettingsLinkToNotAFile</source>
+        <translation>es un enlace a %1, no a un archivo normal</translation>
+    </message>
+    <message>
+        <source>Textos.kSettingsAFolder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>Textos.kSettingsANamedPipe</source>
+        <translation>una tubería con nombre</translation>
+    </message>
+    <message>
+        <source>Textos.kSettingsASocket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>Textos.kSettingsADevice</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>Textos.kSettingsASpecialFile</source>
+        <translation>un archivo especial</translation>
+    </message>
+    <message>
+        <source>Textos.kSettingsLinkLoop</source>
+        <translation>es un enlace que lleva en círculo, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>Textos.kSettingsLinkToNothing</source>
+        <translation>es un enlace que no lleva a nada, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>Textos.kSettingsLinkNotFollowed</source>
+        <translation>es un enlace que no se puede seguir (%1)</translation>
+    </message>
+    <message>
+        <source>Textos.kSettingsNewFileNotMade</source>
+        <translation>no se puede crear un archivo nuevo en su carpeta: %1</translation>
+    </message>
+    <message>
+        <source>Textos.kSettingsWriteFailed</source>
+        <translation>falló la escritura del archivo nuevo: %1</translation>
+    </message>
+    <message>
+        <source>Textos.kSettingsFlushFailed</source>
+        <translation>el archivo nuevo no se pudo volcar al disco: %1</translation>
+    </message>
+    <message>
+        <source>Textos.kSettingsCloseFailed</source>
+        <translation>falló el cierre del archivo nuevo: %1</translation>
+    </message>
+    <message>
+        <source>Textos.kSettingsReplaceFailed</source>
+        <translation>el archivo nuevo no pudo ocupar el lugar del anterior: %1</translation>
+    </message>
+    <message>
+        <source>Textos.kSettingsNotWritten</source>
+        <translation>no se pudo escribir el archivo nuevo</translation>
+    </message>
 </context>
 </TS>

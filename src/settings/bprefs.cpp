@@ -10,6 +10,8 @@
 #include "platform/core/text.h"
 #include "platform/version_info.h"
 #include "settings/bdictionary.h"
+#include "settings/save_reasons.h"
+#include "shell/texts/textos.h"
 
 namespace cyclora::BPrefs {
 namespace {
@@ -24,6 +26,8 @@ constexpr std::size_t kPassStart = 7;
 struct Module {
   platform::DictionaryPtr mPrefs;
   bool fileUnread = false;
+  // What the load saw at the path.
+  platform::FolderItem::Sight atLoad = platform::FolderItem::Sight::kNothing;
 };
 
 using Kind = platform::Variant::Kind;
@@ -77,11 +81,15 @@ platform::DictionaryPtr TableOf(const FileParts& file) {
 
 // The whole file through the one parser of LoadFromBytes. Only a regular file is opened, so a pipe, a
 // device or a folder at the path reads as a first run without blocking. `unread` tells a regular file that
-// could not be opened or read to its end: it is not the user's to lose.
-platform::DictionaryPtr ReadFile(const platform::FolderItemPtr& file, bool& unread) {
+// could not be opened or read to its end, or a path that could not be looked at (a folder that cannot be
+// searched yet): what is there is not the user's to lose.
+platform::DictionaryPtr ReadFile(const platform::FolderItemPtr& file, bool& unread,
+                                 platform::FolderItem::Sight& seen) {
+  using Sight = platform::FolderItem::Sight;
+  seen = file ? file->Look() : Sight::kNothing;
   const platform::BinaryStreamPtr stream = file ? file->OpenAsBinaryFile(false) : nullptr;
   if (!stream) {
-    unread = file && file->IsRegularFile();
+    unread = file && (seen == Sight::kUnknown || file->IsRegularFile());
     return EmptyTable();
   }
   // A byte beyond the cap is enough to refuse a file that grows while it is read.
@@ -142,12 +150,11 @@ platform::MemoryBlockPtr EncipheredRecord(const platform::DictionaryPtr& table, 
     record = fitting ? BDictionary::Convert(fitting) : nullptr;
   }
   if (!record) {
-    failure = "they hold a value that the settings file cannot store";
+    failure = Textos::kSettingsValueNotStored();
     return nullptr;
   }
   if (kHeaderSize + record->Size() > kMaxFileSize) {
-    failure = "they would take " + platform::Str(kHeaderSize + record->Size()) +
-              " bytes, and a settings file holds at most " + platform::Str(kMaxFileSize);
+    failure = SaveReasons::TooLarge(kHeaderSize + record->Size(), kMaxFileSize);
     return nullptr;
   }
   return BDictionary::Encrypt(record, GenerateKey());
@@ -170,29 +177,40 @@ bool HasKey(const platform::Variant& key) {
 void Save() {
   const platform::FolderItemPtr file = PrefsFile();
   SetValue("app_vers", AppVersionCode());
-  if (FileUnread()) {
-    throw platform::IOException(
-        "The settings cannot be saved: the file could not be read, so it is not replaced.");
-  }
+  if (FileUnread()) throw platform::IOException(Textos::kSettingsFileUnread());
   std::string failure;
   const platform::MemoryBlockPtr record = EncipheredRecord(Table(), failure);
-  if (!record) throw platform::IOException("The settings cannot be saved: " + failure + ".");
-  if (!file) throw platform::IOException("The settings cannot be saved: there is no preferences folder.");
-  if (!file->Parent()->CreateAsFolder(&failure)) {
-    throw platform::IOException("The settings cannot be saved: " + failure + ".");
+  if (!record) throw platform::IOException(failure);
+  if (!file) throw platform::IOException(Textos::kSettingsNoFolder());
+  platform::FileFault fault;
+  if (!file->Parent()->CreateAsFolder(fault)) throw platform::IOException(SaveReasons::Of(fault));
+  try {
+    const platform::BinaryStreamPtr stream = file->CreateBinaryFile("????");
+    stream->SetLittleEndian(false);
+    stream->Write(std::string(kMagic));
+    stream->WriteShort(kVersion);
+    stream->WriteByte(kEnciphered);
+    stream->Write(record->ToBytes());
+    stream->Close();
+  } catch (const platform::IOException& e) {
+    throw platform::IOException(SaveReasons::Of(e.Fault()));
   }
-  const platform::BinaryStreamPtr stream = file->CreateBinaryFile("????");
-  stream->SetLittleEndian(false);
-  stream->Write(std::string(kMagic));
-  stream->WriteShort(kVersion);
-  stream->WriteByte(kEnciphered);
-  stream->Write(record->ToBytes());
-  stream->Close();
 }
 
 void InitPrefs() {
   Module& module = platform::ProgramGlobal<Module>();
-  if (!module.mPrefs) module.mPrefs = ReadFile(PrefsFile(), module.fileUnread);
+  if (!module.mPrefs) module.mPrefs = ReadFile(PrefsFile(), module.fileUnread, module.atLoad);
+}
+
+bool FileIsThere() {
+  using Sight = platform::FolderItem::Sight;
+  InitPrefs();
+  const platform::FolderItemPtr file = PrefsFile();
+  const Sight now = file ? file->Look() : Sight::kNothing;
+  if (now != Sight::kUnknown) return now == Sight::kRegularFile;
+  // Where the path cannot be looked at now, as the load left it: it kept whatever it could not look at.
+  const Sight atLoad = platform::ProgramGlobal<Module>().atLoad;
+  return atLoad == Sight::kRegularFile || atLoad == Sight::kUnknown;
 }
 
 bool FileUnread() {

@@ -19,8 +19,9 @@
 // Loading never fails and never blocks: a missing file, anything at the path but a regular file or a link to
 // one, a file that cannot be opened or read as a table, or one larger than kMaxFileSize gives the empty
 // table, as on a first run. Nothing read from the file is ever logged or shown. A regular file that could not
-// be opened or read to its end (no read permission, a read error) is never replaced in that run: every
-// Save fails instead.
+// be opened or read to its end (no read permission, a read error), and a path that could not be looked at
+// for any reason but the file's plain absence (a folder that cannot be searched), is never replaced in that
+// run: every Save fails instead.
 namespace cyclora::BPrefs {
 
 inline constexpr char kFileName[] = "com.tenbex Prefs";
@@ -38,16 +39,20 @@ bool HasKey(const platform::Variant& key);
 // takes the old one's place only once every byte is written and flushed. A table whose file would go beyond
 // a cap of the loader (kMaxFileSize, BDictionary::kMaxEntries) leaves out entries that the program never
 // reads, as many as needed; the program's own entries are always written. IOException, with the reason in
-// words, whenever the file is not written, and the old file then stays as it was byte for byte: a table
-// holding a value the format cannot hold, or too large even so, a file that could not be read at the load,
-// no preferences folder (or one that cannot be made), anything but a regular file (or a link to one) at the
+// the user's language (the words that follow the file's path in the failed-save message), whenever the
+// file is not written, and the old file then stays as it was byte for byte: a table holding a value the
+// format cannot hold, or too large even so, a file that could not be read (or looked at) at the load, no
+// preferences folder (or one that cannot be made), anything but a regular file (or a link to one) at the
 // path, or a file that cannot be written whole (no space left, a quota, a file size limit, an I/O error).
 // Through a link, the link stays and its target is replaced. A table never loaded is loaded first, so a
 // save never empties the file unread.
 void Save();
 
-// True when the load found a regular file at the path that it could not read (see above).
+// True when the load found a regular file at the path that it could not read, or could not look (see above).
 bool FileUnread();
+// Whether a settings file stands at the path: one is seen there now, or, where the path cannot be looked at
+// now, there was one at the load or the load could not look either.
+bool FileIsThere();
 
 // Loads the table unless it exists.
 void InitPrefs();

@@ -5,8 +5,9 @@
 namespace cyclora {
 
 // Writes the settings file on a way out of the program (the Quit commands and the Close events), each
-// of which writes it in turn. A file that cannot be written is reported once per run, in a message box
-// shown once the running handlers have returned, and the way out goes on: the previous file stays.
+// of which writes it in turn. Each save that fails is written as one line to standard error, and the way
+// out goes on: the previous file stays. Once the running handlers have returned, a message box tells of
+// the file as it then stands, once per run, unless a later save wrote it after all.
 void SaveOnTheWayOut();
 
 // The report of a settings file that could not be written: the file's path, what failed, and whether a

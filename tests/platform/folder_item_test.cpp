@@ -1,6 +1,7 @@
 #include "platform/core/folder_item.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QImage>
 #include <QImageReader>
@@ -309,6 +310,55 @@ TEST(SpecialFolders, ComeFromTheFoldersService) {
   folders.SetHasResources(true);
   EXPECT_TRUE(GetApplicationBundleResources()->Child("REFLeftPic.gif")->Exists());
   EXPECT_TRUE(folders.Executable()->Parent()->IsDirectory());
+}
+
+// Only a plain absence is "nothing": a path that cannot be looked at may hide the user's file.
+TEST_F(FolderItemTest, LookTellsAbsenceFromAPathThatCannotBeLookedAt) {
+  using Sight = FolderItem::Sight;
+  WriteAll(*File("file"), "x");
+  ASSERT_TRUE(File("locked")->CreateAsFolder());
+  WriteAll(*File("locked")->Child("file"), "x");
+  testing::MakeLink(File("file")->NativePath(), File("to file")->NativePath());
+  testing::MakeLink(File("missing")->NativePath(), File("to nothing")->NativePath());
+  testing::MakeLink(File("loop")->NativePath(), File("loop")->NativePath());
+  testing::MakeLink(File("locked")->Child("file")->NativePath(), File("into locked")->NativePath());
+  const struct {
+    FolderItemPtr item;
+    Sight sight;
+  } cases[] = {
+      {File("file"), Sight::kRegularFile},
+      {File("to file"), Sight::kRegularFile},
+      {File("missing"), Sight::kNothing},
+      {File("file")->Child("below"), Sight::kNothing},
+      {File("locked"), Sight::kOther},
+      {File("to nothing"), Sight::kOther},
+      {File("loop"), Sight::kOther},
+      {File("locked")->Child("file"), Sight::kUnknown},
+      {File("locked")->Child("missing"), Sight::kUnknown},
+      {File("into locked"), Sight::kUnknown},
+  };
+  ASSERT_EQ(chmod(File("locked")->NativePath().c_str(), 0600), 0);  // readable, not searchable
+  testing::InChild([&cases] {
+    testing::DropFileOverride();
+    for (const auto& c : cases) EXPECT_EQ(c.item->Look(), c.sight) << c.item->NativePath();
+  });
+  ASSERT_EQ(chmod(File("locked")->NativePath().c_str(), 0700), 0);
+}
+
+// A path from the environment is the system's to resolve: ".." after a link leads from the link's target.
+TEST_F(FolderItemTest, APathTakenAsGivenLeadsWhereTheSystemTakesIt) {
+  ASSERT_TRUE(File("real")->Child("sub")->CreateAsFolder());
+  testing::MakeLink(File("real")->Child("sub")->NativePath(), File("lnk")->NativePath());
+  const FolderItemPtr config = FolderItem::AsGiven(Folder()->NativePath() + "/lnk/../cfg//");
+  ASSERT_NE(config, nullptr);
+  EXPECT_EQ(config->NativePath(), Folder()->NativePath() + "/lnk/../cfg") << "only trailing slashes go";
+  ASSERT_TRUE(config->CreateAsFolder());
+  WriteAll(*config->Child("file"), "x");
+  EXPECT_EQ(ReadAll(*File("real")->Child("cfg")->Child("file")), "x");
+  EXPECT_FALSE(File("cfg")->Exists());
+  EXPECT_EQ(config->Child("file")->Parent()->NativePath(), config->NativePath());
+  EXPECT_EQ(FolderItem::AsGiven("relative/cfg"), nullptr);
+  EXPECT_EQ(FolderItem::AsGiven("/")->NativePath(), "/");
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ std::uint32_t BinaryStream::ReadNumber(int size) {
 
 void BinaryStream::Write(const std::string& bytes) {
   if (!device_->isOpen() || !device_->isWritable()) {
-    throw IOException("The stream on " + path_ + " cannot be written.");
+    throw IOException("The stream on " + path_ + " cannot be written.", {.step = FileFault::Step::kWrite});
   }
   // The rest of a short write is written again, so that a failure comes with its cause.
   for (std::size_t done = 0; done < bytes.size();) {
@@ -65,7 +65,8 @@ void BinaryStream::Write(const std::string& bytes) {
         replacement_.reset();  // removes the new file
         writeFailed_ = true;
       }
-      throw IOException("Writing " + path_ + " failed: " + why + ".");
+      throw IOException("Writing " + path_ + " failed: " + why + ".",
+                        {.step = FileFault::Step::kWrite, .systemText = why});
     }
     done += static_cast<std::size_t>(written);
   }
@@ -111,7 +112,8 @@ bool BinaryStream::EndOfFile() const {
 void BinaryStream::Close() {
   if (writeFailed_) {
     writeFailed_ = false;
-    throw IOException("Saving " + path_ + " failed: a write did not go through, so nothing was replaced.");
+    throw IOException("Saving " + path_ + " failed: a write did not go through, so nothing was replaced.",
+                      {.step = FileFault::Step::kWrite});
   }
   if (!device_->isOpen()) return;
   const bool flushed = device_->flush();
@@ -119,7 +121,10 @@ void BinaryStream::Close() {
   device_->close();
   if (!replacement_) return;
   const std::unique_ptr<ReplacementFile> replacement = std::move(replacement_);
-  if (!flushed) throw IOException("Writing " + path_ + " failed: " + why + ".");
+  if (!flushed) {
+    throw IOException("Writing " + path_ + " failed: " + why + ".",
+                      {.step = FileFault::Step::kWrite, .systemText = why});
+  }
   replacement->Commit();
 }
 

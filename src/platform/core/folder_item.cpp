@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/core/binary_stream.h"
@@ -59,15 +60,26 @@ bool StatIs(const std::string& path, bool (*kind)(mode_t)) {
 
 FolderItem::FolderItem(const std::string& path) : path_(CleanAbsolutePath(path)) {}
 
+FolderItem::FolderItem(AsGivenTag, std::string path) : path_(std::move(path)) {}
+
+FolderItemPtr FolderItem::AsGiven(const std::string& path) {
+  if (path.empty() || path[0] != '/') return nullptr;
+  std::string kept = path;
+  while (kept.size() > 1 && kept.back() == '/') kept.pop_back();
+  return Kept(std::move(kept));
+}
+
+// Child and parent keep the form of this path: of a clean one they are clean, and of one taken as given
+// they lead where the system would take them.
 FolderItemPtr FolderItem::Child(const std::string& name) const {
   if (!IsOneComponent(name)) return nullptr;
-  return At(path_ == "/" ? "/" + name : path_ + "/" + name);
+  return Kept(path_ == "/" ? "/" + name : path_ + "/" + name);
 }
 
 FolderItemPtr FolderItem::Parent() const {
   if (path_ == "/") return nullptr;
   const std::size_t slash = path_.rfind('/');
-  return At(slash == 0 ? "/" : path_.substr(0, slash));
+  return Kept(slash == 0 ? "/" : path_.substr(0, slash));
 }
 
 bool FolderItem::Exists() const {
@@ -81,6 +93,20 @@ bool FolderItem::IsDirectory() const {
 
 bool FolderItem::IsRegularFile() const {
   return StatIs(path_, [](mode_t mode) { return S_ISREG(mode); });
+}
+
+FolderItem::Sight FolderItem::Look() const {
+  // Plainly absent: no such name, or a component of the path that is a file.
+  const auto absent = [](int error) { return error == ENOENT || error == ENOTDIR; };
+  struct stat node {};
+  if (lstat(path_.c_str(), &node) != 0) return absent(errno) ? Sight::kNothing : Sight::kUnknown;
+  if (!S_ISLNK(node.st_mode)) return S_ISREG(node.st_mode) ? Sight::kRegularFile : Sight::kOther;
+  struct stat target {};
+  if (stat(path_.c_str(), &target) != 0) {
+    // A link to nothing, or round in a loop, is there to be seen.
+    return absent(errno) || errno == ELOOP ? Sight::kOther : Sight::kUnknown;
+  }
+  return S_ISREG(target.st_mode) ? Sight::kRegularFile : Sight::kOther;
 }
 
 std::string FolderItem::Name() const {
@@ -100,17 +126,28 @@ bool FolderItem::Delete() const {
 }
 
 bool FolderItem::CreateAsFolder(std::string* failure) const {
+  FileFault fault;
+  if (CreateAsFolder(fault)) return true;
+  if (failure != nullptr) {
+    *failure = "the folder " + fault.path + " cannot be made: " +
+               (fault.step == FileFault::Step::kFolderNameTaken
+                    ? std::string("something that is not a folder has its name")
+                    : fault.systemText);
+  }
+  return false;
+}
+
+bool FolderItem::CreateAsFolder(FileFault& fault) const {
   if (IsDirectory()) return true;
   FolderItemPtr parent = Parent();
-  if (parent != nullptr && !parent->CreateAsFolder(failure)) return false;
+  if (parent != nullptr && !parent->CreateAsFolder(fault)) return false;
   if (mkdir(path_.c_str(), 0700) == 0) return true;
   const int error = errno;
   if (IsDirectory()) return true;  // made by someone else meanwhile
-  if (failure != nullptr) {
-    *failure =
-        "the folder " + path_ + " cannot be made: " +
-        (error == EEXIST ? std::string("something that is not a folder has its name") : std::strerror(error));
-  }
+  fault = error == EEXIST
+              ? FileFault{.step = FileFault::Step::kFolderNameTaken, .path = path_}
+              : FileFault{
+                    .step = FileFault::Step::kMakeFolder, .path = path_, .systemText = std::strerror(error)};
   return false;
 }
 
@@ -137,14 +174,19 @@ BinaryStreamPtr FolderItem::OpenAsBinaryFile(bool write) const {
 
 BinaryStreamPtr FolderItem::CreateBinaryFile(const std::string& /*fileType*/) const {
   // Only a regular file is ever replaced; through a link, its target is, and the link stays.
-  const std::string why = NotARegularFile(path_);
-  if (!why.empty()) throw IOException("Cannot replace " + path_ + ": " + why + ", not a regular file.");
+  if (const std::optional<FileFault> fault = NotARegularFileFault(path_)) {
+    throw IOException("Cannot replace " + path_ + ": " + NotARegularFile(path_) + ", not a regular file.",
+                      *fault);
+  }
   std::string target = path_;
   struct stat node {};
   if (lstat(path_.c_str(), &node) == 0 && S_ISLNK(node.st_mode)) {
     char* resolved = realpath(path_.c_str(), nullptr);
-    if (resolved == nullptr)
-      throw IOException("Cannot follow the link " + path_ + ": " + std::strerror(errno) + ".");
+    if (resolved == nullptr) {
+      const std::string why = std::strerror(errno);
+      throw IOException("Cannot follow the link " + path_ + ": " + why + ".",
+                        {.step = FileFault::Step::kFollowLink, .systemText = why});
+    }
     target = resolved;
     std::free(resolved);
   }
@@ -153,7 +195,9 @@ BinaryStreamPtr FolderItem::CreateBinaryFile(const std::string& /*fileType*/) co
   auto file = std::make_unique<QFile>();
   if (!file->open(replacement->Descriptor(), QIODevice::WriteOnly | QIODevice::Unbuffered,
                   QFileDevice::DontCloseHandle)) {
-    throw IOException("Cannot create " + path_ + ": " + file->errorString().toStdString() + ".");
+    const std::string why = file->errorString().toStdString();
+    throw IOException("Cannot create " + path_ + ": " + why + ".",
+                      {.step = FileFault::Step::kCreate, .systemText = why});
   }
   return std::make_shared<BinaryStream>(std::move(file), path_, std::move(replacement));
 }

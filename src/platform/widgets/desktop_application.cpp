@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QStyleFactory>
+#include <csignal>
 #include <system_error>
 #include <thread>
 
@@ -37,8 +38,10 @@ std::jthread StartFontWarmUp() {
 
 int RunDesktopApplication(int argc, char** argv, const ProgramNames& names,
                           const std::function<void()>& startup) {
-  // First thing: a termination signal from now on waits in a pipe for the event loop. Once the program
-  // has ended they are ignored, so that none can end the process with another status than its own.
+  // A write beyond the file size limit then fails (EFBIG) and is reported, instead of ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
+  // Then a termination signal from now on waits in a pipe for the event loop. Once the program has ended
+  // they are ignored, so that none can end the process with another status than its own.
   EndSignals endSignals(EndSignals::AtTheEnd::kIgnore);
   std::jthread warmUp = StartFontWarmUp();  // joined on an early way out too
   QApplication app(argc, argv);

@@ -42,7 +42,8 @@ std::string AbsoluteFromEnvironment(const char* name) {
 }
 
 // The XDG config home: $XDG_CONFIG_HOME, else ~/.config. A relative path in either variable is not used,
-// as the XDG base directory rules say; the home folder then comes from the user database.
+// as the XDG base directory rules say; the home folder then comes from the user database. The path is used
+// as it is given: the system resolves "..", and through a link it need not lead where the text says.
 std::string ConfigHome() {
   std::string config = AbsoluteFromEnvironment("XDG_CONFIG_HOME");
   if (!config.empty()) return config;
@@ -62,7 +63,7 @@ class DesktopFolders : public Folders {
   FolderItemPtr Preferences() override {
     const std::string path = ConfigHome();
     if (path.empty()) return nullptr;
-    FolderItemPtr folder = FolderItem::At(path);
+    FolderItemPtr folder = FolderItem::AsGiven(path);
     folder->CreateAsFolder();  // when this fails, the first save says why
     return folder;
   }

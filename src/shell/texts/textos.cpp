@@ -171,6 +171,70 @@ std::string kSettingsFileUnread() {
   return Localized("kSettingsFileUnread",
                    "the file there could not be read when the program started, so it is not replaced");
 }
+std::string kSettingsNoFolder() {
+  return Localized("kSettingsNoFolder", "there is no preferences folder");
+}
+std::string kSettingsValueNotStored() {
+  return Localized("kSettingsValueNotStored", "they hold a value that the settings file cannot store");
+}
+std::string kSettingsTooLarge() {
+  return Localized("kSettingsTooLarge", "they would take %1 bytes, and a settings file holds at most %2");
+}
+std::string kSettingsFolderNotMade() {
+  return Localized("kSettingsFolderNotMade", "the folder %1 cannot be made: %2");
+}
+std::string kSettingsFolderNameTaken() {
+  return Localized("kSettingsFolderNameTaken",
+                   "the folder %1 cannot be made: something that is not a folder has its name");
+}
+std::string kSettingsNotAFile() {
+  return Localized("kSettingsNotAFile", "it is %1, not a regular file");
+}
+std::string kSettingsLinkToNotAFile() {
+  return Localized("kSettingsLinkToNotAFile", "it is a link to %1, not to a regular file");
+}
+std::string kSettingsAFolder() {
+  return Localized("kSettingsAFolder", "a folder");
+}
+std::string kSettingsANamedPipe() {
+  return Localized("kSettingsANamedPipe", "a named pipe");
+}
+std::string kSettingsASocket() {
+  return Localized("kSettingsASocket", "a socket");
+}
+std::string kSettingsADevice() {
+  return Localized("kSettingsADevice", "a device");
+}
+std::string kSettingsASpecialFile() {
+  return Localized("kSettingsASpecialFile", "a special file");
+}
+std::string kSettingsLinkLoop() {
+  return Localized("kSettingsLinkLoop", "it is a link that leads round in a loop, not a regular file");
+}
+std::string kSettingsLinkToNothing() {
+  return Localized("kSettingsLinkToNothing", "it is a link to nothing, not a regular file");
+}
+std::string kSettingsLinkNotFollowed() {
+  return Localized("kSettingsLinkNotFollowed", "it is a link that cannot be followed (%1)");
+}
+std::string kSettingsNewFileNotMade() {
+  return Localized("kSettingsNewFileNotMade", "a new file cannot be made in its folder: %1");
+}
+std::string kSettingsWriteFailed() {
+  return Localized("kSettingsWriteFailed", "writing the new file failed: %1");
+}
+std::string kSettingsFlushFailed() {
+  return Localized("kSettingsFlushFailed", "the new file could not be flushed to the disk: %1");
+}
+std::string kSettingsCloseFailed() {
+  return Localized("kSettingsCloseFailed", "closing the new file failed: %1");
+}
+std::string kSettingsReplaceFailed() {
+  return Localized("kSettingsReplaceFailed", "the new file could not take the old one's place: %1");
+}
+std::string kSettingsNotWritten() {
+  return Localized("kSettingsNotWritten", "the new file could not be written");
+}
 
 std::string k500() {
   return Localized("k500", "Help");

@@ -65,6 +65,28 @@ std::string kNoOvulationDay();
 std::string kSettingsNotSaved();
 std::string kSettingsNotSavedNoFile();
 std::string kSettingsFileUnread();
+// What else failed (%1: the system's own error text, unless said otherwise).
+std::string kSettingsNoFolder();
+std::string kSettingsValueNotStored();
+std::string kSettingsTooLarge();         // %1 the bytes the file would take, %2 the most it may
+std::string kSettingsFolderNotMade();    // %1 the folder
+std::string kSettingsFolderNameTaken();  // %1 the folder
+std::string kSettingsNotAFile();         // %1 what is there, one of the five below
+std::string kSettingsLinkToNotAFile();   // %1 what the link leads to, one of the five below
+std::string kSettingsAFolder();
+std::string kSettingsANamedPipe();
+std::string kSettingsASocket();
+std::string kSettingsADevice();
+std::string kSettingsASpecialFile();
+std::string kSettingsLinkLoop();
+std::string kSettingsLinkToNothing();
+std::string kSettingsLinkNotFollowed();
+std::string kSettingsNewFileNotMade();
+std::string kSettingsWriteFailed();
+std::string kSettingsFlushFailed();
+std::string kSettingsCloseFailed();
+std::string kSettingsReplaceFailed();
+std::string kSettingsNotWritten();  // when nothing more is known
 
 // Help window: title, comma-separated topics, close button.
 std::string k500();

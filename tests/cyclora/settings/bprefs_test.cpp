@@ -218,15 +218,18 @@ TEST_F(BPrefsTest, AnythingButARegularFileAtThePathReadsAsAFirstRunAndIsNeverRep
     const char* type;
     const char* why;
   } cases[] = {
-      {"a folder", [&] { platform::testing::MakeFolder(path); }, "folder", "it is a folder"},
-      {"a named pipe", [&] { platform::testing::MakeFifo(path); }, "fifo", "it is a named pipe"},
-      {"a socket", [&] { platform::testing::MakeSocket(path); }, "socket", "it is a socket"},
+      {"a folder", [&] { platform::testing::MakeFolder(path); }, "folder",
+       "it is a folder, not a regular file"},
+      {"a named pipe", [&] { platform::testing::MakeFifo(path); }, "fifo",
+       "it is a named pipe, not a regular file"},
+      {"a socket", [&] { platform::testing::MakeSocket(path); }, "socket",
+       "it is a socket, not a regular file"},
       {"a link to a named pipe",
        [&] {
          platform::testing::MakeFifo(Path("pipe"));
          platform::testing::MakeLink(Path("pipe"), path);
        },
-       "link to fifo", "it is a link to a named pipe"},
+       "link to fifo", "it is a link to a named pipe, not to a regular file"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -243,7 +246,7 @@ TEST_F(BPrefsTest, AnythingButARegularFileAtThePathReadsAsAFirstRunAndIsNeverRep
       BPrefs::Save();
       ADD_FAILURE() << "the save went through";
     } catch (const platform::IOException& e) {
-      EXPECT_EQ(e.Message(), "Cannot replace " + path + ": " + c.why + ", not a regular file.");
+      EXPECT_EQ(e.Message(), c.why);
     }
     EXPECT_EQ(platform::testing::NodeType(path), c.type);
     EXPECT_EQ(FolderEntries(), QStringList{BPrefs::kFileName}) << "no replacement is left beside it";
@@ -276,8 +279,7 @@ TEST_F(BPrefsTest, ATableThatCannotBeWrittenFailsTheSaveAndLeavesTheOldFile) {
   BPrefs::SetValue("luteo", "14");
   BPrefs::Save();
   const std::string before = FileBytes();
-  const std::string cannotStore =
-      "The settings cannot be saved: they hold a value that the settings file cannot store.";
+  const std::string cannotStore = "they hold a value that the settings file cannot store";
   const struct {
     const char* what;
     const char* key;
@@ -289,8 +291,7 @@ TEST_F(BPrefsTest, ATableThatCannotBeWrittenFailsTheSaveAndLeavesTheOldFile) {
       // The text, 9 header bytes, 26 of the table's tag and offsets and 59 of the other records. A key the
       // program reads is never left out to make room.
       {"a table too large to load again", "durciclo", Variant(std::string(BPrefs::kMaxFileSize, 'x')),
-       "The settings cannot be saved: they would take 1048670 bytes, and a settings file holds at most "
-       "1048576."},
+       "they would take 1048670 bytes, and a settings file holds at most 1048576"},
   };
   for (const auto& c : cases) {
     Restart();
@@ -440,7 +441,7 @@ TEST_F(BPrefsTest, ASaveThatBreaksOffKeepsThePreviousFile) {
         BPrefs::Save();
         ADD_FAILURE() << c.what << ": the save returned";
       } catch (const platform::IOException& e) {
-        EXPECT_EQ(e.Message(), "Writing " + FilePath().toStdString() + " failed: File too large.") << c.what;
+        EXPECT_EQ(e.Message(), "writing the new file failed: File too large") << c.what;
       }
       EXPECT_TRUE(FileBytes() == before) << c.what << ": the previous file, byte for byte";
       EXPECT_EQ(FolderEntries(), QStringList{QString(BPrefs::kFileName)})
