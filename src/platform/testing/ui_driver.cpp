@@ -18,6 +18,7 @@
 #include "platform/widgets/control.h"
 #include "platform/widgets/painting_layer.h"
 #include "platform/widgets/runtime.h"
+#include "platform/widgets/text_field.h"
 #include "platform/widgets/window.h"
 
 namespace platform::testing {
@@ -64,11 +65,6 @@ void RefuseWhenBlocked(const QWidget* widget, const std::string& what) {
   }
 }
 
-std::string Named(const Control& control) {
-  return control.Index() == kNotInArray ? control.Name()
-                                        : control.Name() + "(" + std::to_string(control.Index()) + ")";
-}
-
 // What a pointer at a point of the window's content area reaches: the widget there as Qt finds it
 // (childAt respects masks), and the control that widget shows there: a layer's topmost member, or
 // the control whose widget it is or lies in. Outside the content area nothing.
@@ -107,11 +103,47 @@ QPoint InWidget(const QWidget& widget, const Control& control, QPoint at) {
   return widget.mapFrom(control.GetWindow().ContentWidget(), at + QPoint(control.Left(), control.Top()));
 }
 
+// Whether a click gives the widget the focus: its focus rule, and its focus proxy's, take clicks.
+bool TakesClickFocus(const QWidget& widget) {
+  const QWidget* proxy = &widget;
+  while (proxy->focusProxy() != nullptr) proxy = proxy->focusProxy();
+  return (widget.focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus &&
+         (proxy->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus;
+}
+
+// What Qt does for a press that the window system delivers, before the widget sees it: the innermost
+// enabled widget at the point, up to the window, that takes the focus by click gets it; the search
+// stops at a widget that has the focus already.
+void GiveFocusAsAClickDoes(QWidget& pressed, QPoint local) {
+  for (QWidget* widget = &pressed; widget != nullptr; widget = widget->parentWidget()) {
+    if (widget->isEnabled() && widget->rect().contains(local) && TakesClickFocus(*widget)) {
+      widget->setFocus(Qt::MouseFocusReason);
+      return;
+    }
+    if (widget->isWindow()) return;
+    const QWidget* focused = widget->focusProxy() != nullptr ? widget->focusProxy() : widget;
+    if (focused->hasFocus()) return;
+    local += widget->pos();
+  }
+}
+
 }  // namespace
+
+std::string UiDriver::Named(const Control& control) {
+  return control.Index() == kNotInArray ? control.Name()
+                                        : control.Name() + "(" + std::to_string(control.Index()) + ")";
+}
 
 // By the control's window, so that a control drawn by a painting layer needs no widget for it.
 void UiDriver::RefuseBlocked(const Control& control) {
   RefuseWhenBlocked(control.GetWindow().FrameWidget(), "the control " + control.Name());
+}
+
+void UiDriver::RefuseUnfocused(const TextField& field, const std::string& doing) {
+  const QWidget* widget = field.Widget();
+  if (widget != nullptr && widget->hasFocus()) return;
+  throw RuntimeException("No user could " + doing + " the field " + Named(field) +
+                         ": it does not have the keyboard focus.");
 }
 
 QWidget& UiDriver::Reach(Control& control, QPoint at) {
@@ -127,6 +159,13 @@ QWidget& UiDriver::Reach(Control& control, QPoint at) {
                            ".");
   }
   return *reached.widget;
+}
+
+QWidget& UiDriver::ReachForPress(Control& control, QPoint at) {
+  QWidget& widget = Reach(control, at);
+  QApplication::setActiveWindow(widget.window());
+  GiveFocusAsAClickDoes(widget, InWidget(widget, control, at));
+  return widget;
 }
 
 Control* UiDriver::ControlUnder(Window& window, QPoint at) {
@@ -155,7 +194,7 @@ void UiDriver::Press(Control& control) {
 }
 
 void UiDriver::Press(Control& control, QPoint at) {
-  QWidget& widget = Reach(control, at);
+  QWidget& widget = ReachForPress(control, at);
   pressed_ = &widget;
   pressedControl_ = &control;
   buttonDown_ = true;
@@ -269,6 +308,7 @@ void UiDriver::PressReturn(Window& window) {
 }
 
 std::optional<bool> UiDriver::ChooseMenu(Window& window, const std::string& itemName) {
+  RefuseWhenBlocked(window.FrameWidget(), "the menu item " + itemName);
   Runtime::Current().GetDispatcher().Deliver([&window] { window.UpdateMenus(); });
   if (!window.IsMenuItemReachable(itemName)) {
     Drain();
@@ -288,8 +328,14 @@ bool UiDriver::IsMenuItemEnabled(Window& window, const std::string& itemName) {
 }
 
 void UiDriver::CloseBox(Window& window) {
+  QWidget* frame = window.FrameWidget();
+  RefuseWhenBlocked(frame, "the close box");
+  if (!frame->isVisible()) {
+    throw RuntimeException("No user could reach the close box of the window \"" +
+                           frame->windowTitle().toStdString() + "\": it is not shown.");
+  }
   QCloseEvent event;
-  QCoreApplication::sendEvent(window.FrameWidget(), &event);
+  QCoreApplication::sendEvent(frame, &event);
   Drain();
 }
 

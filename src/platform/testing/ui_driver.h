@@ -25,9 +25,12 @@ namespace platform::testing {
 // The pointer reaches what a user's would: what lies under its point on the window's content surface
 // once the event loop has run, as Qt finds it (the widget there, masks respected, and on a painting
 // layer the layer's topmost member there). A click, press, hover or drag whose point reaches another
-// control than the one named is refused with a RuntimeException that names both; so is a click, a key
-// or typing that no user could make because a modal window blocks the window it is meant for (the
-// exception names both windows). The moves and the release after a press go to what took the press.
+// control than the one named is refused with a RuntimeException that names both. A press makes its
+// window the active one and gives the focus as Qt does for a click: to the innermost widget at the
+// point that takes the focus by click. The keyboard reaches only what has the focus: typing into or
+// selecting in a field that does not have it is refused, and Tab moves it as Qt does. Any action on a
+// window that a modal window blocks is refused too (the exception names both windows). The moves and
+// the release after a press go to what took the press.
 //
 // The pointer rests where Hover and MoveTo put it: coming over a widget it sends the widget Enter (and
 // Leave to what it leaves), moving over the same widget a move; Unhover takes it out of the window. A
@@ -52,12 +55,13 @@ class UiDriver {
   // A click on the upper or the lower half of the arrows.
   void ClickUp(UpDownArrows& arrows);
   void ClickDown(UpDownArrows& arrows);
-  // The user's choice of a row in the popup (-1: none), as when picked from its list.
+  // The user's choice of a row in the popup (-1: none), as when picked from the list that a click on
+  // it opens.
   void ChooseRow(PopupMenu& popup, int row);
-  // Typing into the field, which takes the focus first as under the user's click: one key per
-  // character, CR as Return.
+  // Typing into the field, which must have the focus (a click on it or Tab gives it): one key per
+  // character, CR as Return, each to the widget that has the focus then.
   void TypeText(TextField& field, const std::string& text);
-  // A selection made by the user (characters from 0).
+  // A selection made by the user in the field, which must have the focus (characters from 0).
   void SelectText(TextField& field, int start, int length);
   // The timer's expiry, when it is running.
   void FireTimer(Timer& timer);
@@ -73,7 +77,7 @@ class UiDriver {
   // Whether the user could choose the item, once the menus are brought up to date.
   bool IsMenuItemEnabled(Window& window, const std::string& itemName);
 
-  // The window system's close request, as the close box.
+  // The window system's close request, as the close box of a shown window.
   void CloseBox(Window& window);
 
   // The frame, menu bar included, and the content area alone (window coordinates): fresh renders.
@@ -91,10 +95,16 @@ class UiDriver {
   void Drain();
 
  private:
+  static std::string Named(const Control& control);
   // RuntimeException when a modal window keeps the user away from the control's window.
   static void RefuseBlocked(const Control& control);
+  // RuntimeException when the field does not have the keyboard focus; `doing` as "type into".
+  static void RefuseUnfocused(const TextField& field, const std::string& doing);
   // The widget under the point of the control (in its coordinates), after the refusals.
   QWidget& Reach(Control& control, QPoint at);
+  // The same, for a press there: the window becomes the active one and the focus goes where Qt puts
+  // it for a click.
+  QWidget& ReachForPress(Control& control, QPoint at);
   void SendButton(Control& control, int type, QPoint at);
   void SendMouse(QWidget& widget, int type, QPoint local);
   void LeaveWindow();

@@ -40,7 +40,7 @@ class LengthsWindow : public CalendarWindow {
 
   void Enter(const char* field, const char* arrows, const Entry& entry) {
     auto& f = Get<platform::TextField>(field);
-    Ui().TypeText(f, "");
+    Ui().Click(f);
     Ui().SelectText(f, 0, platform::Len(f.Text()));
     Ui().PressKey(Window(), "Backspace");
     Ui().TypeText(f, entry.typed);
