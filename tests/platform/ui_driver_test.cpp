@@ -480,8 +480,15 @@ TEST(UiDriver, RefusesEachActionWhereNoUserCouldActAndTakesItOnceOneCould) {
        [](Desktop&) { ProgramGlobal<DeskMenus>().bar.FindItem("Go")->SetAutoEnable(false); },
        [](Desktop&) { ProgramGlobal<DeskMenus>().bar.FindItem("Go")->SetAutoEnable(true); },
        [](Desktop& d) -> std::string {
-         return d.ui.ChooseMenu(d.desk, "Go").has_value() ? "" : "not chosen";
+         return d.ui.ChooseMenu(d.desk, "Go") ? "" : "not chosen";
        },
+       "not chosen",
+       {"Go"}},
+      {"ChooseMenu",
+       "in a hidden window",
+       [](Desktop& d) { d.desk.SetVisible(false); },
+       [](Desktop& d) { d.desk.Show(); },
+       [](Desktop& d) -> std::string { return d.ui.ChooseMenu(d.desk, "Go") ? "" : "not chosen"; },
        "not chosen",
        {"Go"}},
       {"ChooseMenu",

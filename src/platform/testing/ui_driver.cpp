@@ -6,6 +6,9 @@
 #include <QEnterEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
@@ -125,6 +128,51 @@ void GiveFocusAsAClickDoes(QWidget& pressed, QPoint local) {
     if (focused->hasFocus()) return;
     local += widget->pos();
   }
+}
+
+// The actions from the window's menu bar down to the first one named for the item, depth first in the
+// order shown: the top-level menu, any submenu, the item's own last. In a window without a bar, the
+// action of that name that the frame holds for a shortcut. Empty when there is none.
+bool FindInMenus(const QList<QAction*>& actions, const QString& name, std::vector<QAction*>& path) {
+  for (QAction* action : actions) {
+    path.push_back(action);
+    if (action->objectName() == name) return true;
+    if (QMenu* menu = action->menu(); menu != nullptr && FindInMenus(menu->actions(), name, path)) {
+      return true;
+    }
+    path.pop_back();
+  }
+  return false;
+}
+
+QMenuBar* BarOf(Window& window) {
+  auto* frame = qobject_cast<QMainWindow*>(window.FrameWidget());
+  return frame != nullptr ? qobject_cast<QMenuBar*>(frame->menuWidget()) : nullptr;
+}
+
+std::vector<QAction*> MenuPath(Window& window, const std::string& itemName) {
+  const QString name = QString::fromStdString(itemName);
+  std::vector<QAction*> path;
+  if (QMenuBar* bar = BarOf(window)) {
+    FindInMenus(bar->actions(), name, path);
+    return path;
+  }
+  for (QAction* action : window.FrameWidget()->actions()) {
+    if (action->objectName() == name) return {action};
+  }
+  return path;
+}
+
+// The item's action when a user could choose it now, else null.
+QAction* Choosable(Window& window, const std::string& itemName) {
+  if (!window.FrameWidget()->isVisible()) return nullptr;
+  if (QMenuBar* bar = BarOf(window); bar != nullptr && !bar->isVisible()) return nullptr;
+  const std::vector<QAction*> path = MenuPath(window, itemName);
+  if (path.empty()) return nullptr;
+  for (const QAction* action : path) {
+    if (!action->isEnabled() || !action->isVisible()) return nullptr;
+  }
+  return path.back();
 }
 
 }  // namespace
@@ -307,24 +355,25 @@ void UiDriver::PressReturn(Window& window) {
   PressKey(window, "Return");
 }
 
-std::optional<bool> UiDriver::ChooseMenu(Window& window, const std::string& itemName) {
+bool UiDriver::ChooseMenu(Window& window, const std::string& itemName) {
   RefuseWhenBlocked(window.FrameWidget(), "the menu item " + itemName);
   Runtime::Current().GetDispatcher().Deliver([&window] { window.UpdateMenus(); });
-  if (!window.IsMenuItemReachable(itemName)) {
-    Drain();
-    return std::nullopt;
-  }
-  window.MenuAction(itemName)->trigger();
-  std::optional<bool> result = window.LastCommandResult();  // read before the window may go
+  QAction* action = Choosable(window, itemName);
+  if (action != nullptr) action->trigger();
   Drain();
-  return result;
+  return action != nullptr;
 }
 
 bool UiDriver::IsMenuItemEnabled(Window& window, const std::string& itemName) {
   Runtime::Current().GetDispatcher().Deliver([&window] { window.UpdateMenus(); });
-  bool enabled = window.IsMenuItemReachable(itemName);
+  bool enabled = Choosable(window, itemName) != nullptr;
   Drain();
   return enabled;
+}
+
+QAction* UiDriver::MenuAction(Window& window, const std::string& itemName) {
+  const std::vector<QAction*> path = MenuPath(window, itemName);
+  return path.empty() ? nullptr : path.back();
 }
 
 void UiDriver::CloseBox(Window& window) {

@@ -4,8 +4,9 @@
 #include <QPoint>
 #include <QPointer>
 #include <QWidget>
-#include <optional>
 #include <string>
+
+class QAction;
 
 namespace platform {
 class Control;
@@ -71,11 +72,15 @@ class UiDriver {
   void PressKey(Window& window, const std::string& keys);
   void PressReturn(Window& window);
 
-  // Brings the window's menus up to date, then chooses the item when the user could: the handler's
-  // result; nothing when the item is absent or disabled or no handler answers it.
-  std::optional<bool> ChooseMenu(Window& window, const std::string& itemName);
+  // Brings the window's menus up to date, then chooses the item when the user could: in the window's
+  // menu bar, shown and enabled with every menu that holds it, or, in a window without a bar, the
+  // enabled item that its shortcut chooses. Whether it was chosen.
+  bool ChooseMenu(Window& window, const std::string& itemName);
   // Whether the user could choose the item, once the menus are brought up to date.
   bool IsMenuItemEnabled(Window& window, const std::string& itemName);
+  // The action that shows the item in the window's menu bar (the first of that name, menus included),
+  // or, in a window without a bar, the one its shortcut triggers; null when there is none.
+  QAction* MenuAction(Window& window, const std::string& itemName);
 
   // The window system's close request, as the close box of a shown window.
   void CloseBox(Window& window);

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <map>
-#include <optional>
 #include <string>
 
 #include "platform/core/services.h"
@@ -56,8 +55,8 @@ class Application {
 
   // Answers the menu item of that name for every window without a handler of its own for it.
   void AddMenuHandler(const std::string& itemName, std::function<bool()> handler);
-  // The application's handler result, or nothing when it has none for the item.
-  std::optional<bool> RunMenuHandler(const std::string& itemName);
+  // Runs the application's handler for the item, when it has one.
+  void RunMenuHandler(const std::string& itemName);
 
   void OnOpen(std::function<void()> handler) { open_ = std::move(handler); }
   void OnClose(std::function<void()> handler) { close_ = std::move(handler); }

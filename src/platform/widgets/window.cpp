@@ -311,30 +311,19 @@ void Window::AddMenuHandler(const std::string& itemName, std::function<bool()> h
   menuHandlers_[itemName] = std::move(handler);
 }
 
-std::optional<bool> Window::RunMenuCommand(const std::string& itemName) {
-  std::optional<bool> result;
+void Window::RunMenuCommand(const std::string& itemName) {
   auto it = menuHandlers_.find(itemName);
   if (it != menuHandlers_.end() && it->second) {
     std::function<bool()> handler = it->second;  // the handler may replace itself
-    result = handler();
+    handler();
   } else if (Application* application = runtime_.GetApplication()) {
-    result = application->RunMenuHandler(itemName);
+    application->RunMenuHandler(itemName);
   }
   if (!closing_ && !runtime_.HasEnded()) UpdateMenus();
-  return result;
-}
-
-QAction* Window::MenuAction(const std::string& itemName) const {
-  return menuView_ ? menuView_->Action(itemName) : nullptr;
-}
-
-bool Window::IsMenuItemReachable(const std::string& itemName) const {
-  return menuView_ && menuView_->IsReachable(itemName);
 }
 
 void Window::CommandChosen(const std::string& itemName) {
-  lastCommandResult_.reset();
-  runtime_.GetDispatcher().Deliver([this, itemName] { lastCommandResult_ = RunMenuCommand(itemName); });
+  runtime_.GetDispatcher().Deliver([this, itemName] { RunMenuCommand(itemName); });
 }
 
 void Window::UpdateMenus() {

@@ -15,7 +15,6 @@
 #include "platform/widgets/control.h"
 #include "platform/widgets/runtime.h"
 
-class QAction;
 class QWidget;
 
 namespace platform {
@@ -109,8 +108,9 @@ class Window : private ViewSite {
   // While a command comes through this window, choosing the item of that name runs the handler.
   void AddMenuHandler(const std::string& itemName, std::function<bool()> handler);
   // Runs one command as delivered by this window: its own handler for the item, else the
-  // application's, else nothing; then brings the menus up to date. The handler's result.
-  std::optional<bool> RunMenuCommand(const std::string& itemName);
+  // application's, else nothing; then brings the menus up to date. The handler's result passes the
+  // command on to no other handler.
+  void RunMenuCommand(const std::string& itemName);
   // AutoEnable on every item of this window's bar (the application's for a window without one),
   // then this window's EnableMenuItems event, then the application's.
   void UpdateMenus();
@@ -161,15 +161,9 @@ class Window : private ViewSite {
   void OnClose(std::function<void()> handler) { close_ = std::move(handler); }
   void OnEnableMenuItems(std::function<void()> handler) { enableMenuItems_ = std::move(handler); }
 
-  // The Qt view: the frame and its content surface (window coordinates). For the layer and tests.
+  // The Qt view: the frame and its content surface (window coordinates).
   QWidget* FrameWidget() const;
   QWidget* ContentWidget() const;
-  // The action that shows the item in this window's bar or shortcut host, or null.
-  QAction* MenuAction(const std::string& itemName) const;
-  // Whether a user can choose the item here now: shown, enabled, its menus enabled.
-  bool IsMenuItemReachable(const std::string& itemName) const;
-  // The result of the last command delivered through this window's menus.
-  std::optional<bool> LastCommandResult() const { return lastCommandResult_; }
 
  protected:
   virtual void Layout() {}
@@ -271,7 +265,6 @@ class Window : private ViewSite {
   std::shared_ptr<Picture> backdrop_;
   platform::MenuBar* menuBar_ = nullptr;
   Window* withinParent_ = nullptr;
-  std::optional<bool> lastCommandResult_;
 
   std::string title_;
   int width_ = 300, height_ = 300;

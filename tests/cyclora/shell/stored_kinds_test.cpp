@@ -112,7 +112,7 @@ TEST(StoredValuesOfAnotherKind, NeverStopTheProgramAndLeaveASoundFile) {
     EXPECT_EQ(run.Updates().Checks()[0].kind, CheckKind::Background) << c.what;
 
     UiDriver ui;
-    EXPECT_EQ(ui.ChooseMenu(MainWindow::main_(), "ckupdt"), false) << c.what;
+    EXPECT_TRUE(ui.ChooseMenu(MainWindow::main_(), "ckupdt")) << c.what;
     ASSERT_EQ(run.Updates().Checks().size(), 2u) << c.what << ": Check for Updates";
     EXPECT_EQ(run.Updates().Checks()[1].kind, CheckKind::Interactive) << c.what;
     EXPECT_EQ(Module1::ckupmenu(), 0) << c.what;
