@@ -8,6 +8,7 @@
 #include <QTimerEvent>
 
 #include "platform/core/exceptions.h"
+#include "platform/testing/layer_internals.h"
 #include "platform/testing/ui_driver.h"
 #include "platform/widgets/lists.h"
 #include "platform/widgets/text_field.h"
@@ -88,10 +89,10 @@ void UiDriver::SelectText(TextField& field, int start, int length) {
 }
 
 void UiDriver::FireTimer(Timer& timer) {
-  QTimer* qtTimer = timer.QtTimer();
-  if (!qtTimer->isActive()) return;
-  QTimerEvent expiry(qtTimer->timerId());
-  QCoreApplication::sendEvent(qtTimer, &expiry);
+  QTimer& qtTimer = internals::QtTimerOf(timer);
+  if (!qtTimer.isActive()) return;
+  QTimerEvent expiry(qtTimer.timerId());
+  QCoreApplication::sendEvent(&qtTimer, &expiry);
   Drain();
 }
 
