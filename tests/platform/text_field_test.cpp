@@ -44,8 +44,6 @@ TEST(TextField, ValuesReadBackExactlyAsSet) {
                           TextFieldDesign{.control = {.width = 72, .height = 17},
                                           .text = "14\r15",
                                           .textFont = "System",
-                                          .mask = "",
-                                          .format = "",
                                           .textSize = 12,
                                           .textColor = Color::FromRgb(0x000001),
                                           .backColor = Color::FromRgb(0xECECEC),

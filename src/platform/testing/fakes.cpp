@@ -78,22 +78,15 @@ void FakeDialog::StayUp(std::function<void()> whileUp) {
   whileUp_ = std::move(whileUp);
 }
 
-void FakeDialog::Answer() {
-  if (loop_ == nullptr) return;
-  answered_ = true;
-  loop_->exit();
-}
-
 bool FakeDialog::ComeUp() {
   if (!std::exchange(stayUp_, false)) return true;
   QEventLoop loop;
   loop_ = &loop;
-  answered_ = false;
   const ModalDialog up([&loop] { loop.exit(); });
   if (whileUp_) QTimer::singleShot(0, &loop, std::exchange(whileUp_, {}));
   loop.exec();
   loop_ = nullptr;
-  return answered_;
+  return false;
 }
 
 bool ScriptedPageSetup::Run(std::string& setupString) {

@@ -82,24 +82,21 @@ struct ReportedException {
 
 // How a fake dialog comes up. It is answered at once, unless the test has told the next one to stay up:
 // that one waits in a nested event loop, as a real modal dialog does and registered with the layer as
-// one, until the test answers it or the layer cancels it (an end request).
+// one, until the layer cancels it (an end request).
 class FakeDialog {
  public:
   // The next dialog stays up; `whileUp` runs inside its loop once it is up.
   void StayUp(std::function<void()> whileUp = {});
   bool IsUp() const { return loop_ != nullptr; }
-  // The dialog that is up returns as answered.
-  void Answer();
 
  protected:
-  // True when answered, false when the layer cancelled it.
+  // True when answered at once, false when it stayed up and the layer cancelled it.
   bool ComeUp();
 
  private:
   bool stayUp_ = false;
   std::function<void()> whileUp_;
   QEventLoop* loop_ = nullptr;
-  bool answered_ = false;
 };
 
 // Records every message instead of showing it; its box is answered at once unless told to stay up.
@@ -137,7 +134,7 @@ struct PageSetupRun {
 };
 
 // Answers each page-setup dialog with the next queued answer; with none queued, the dialog is cancelled.
-// One told to stay up takes its answer when the test answers it; cancelled by the layer, it takes none.
+// One told to stay up is cancelled by the layer and takes none.
 class ScriptedPageSetup : public PageSetupPresenter, public FakeDialog {
  public:
   void Queue(bool accepted, std::string setupString = {}) {

@@ -43,18 +43,6 @@ void Application::RunMenuHandler(const std::string& itemName) {
   handler();
 }
 
-void Application::RaiseOpen() {
-  if (open_) open_();
-}
-
-void Application::RaiseClose() {
-  if (close_) close_();
-}
-
-void Application::RaiseEnableMenuItems() {
-  if (enableMenuItems_) enableMenuItems_();
-}
-
 Application& CurrentApplication() {
   Application* application = Runtime::Current().GetApplication();
   if (application == nullptr) throw NilObjectException("No application object is registered.");

@@ -32,7 +32,6 @@ class Runtime {
   static Runtime& Current();
   static bool Exists();
 
-  ProgramContext& Context() { return *context_; }
   Services& GetServices() { return context_->GetServices(); }
   Dispatcher& GetDispatcher() { return dispatcher_; }
 

@@ -111,18 +111,6 @@ void Window::CloseRequested() {
   runtime_.GetDispatcher().Deliver([this] { Close(); });
 }
 
-void Window::RaiseOpen() {
-  if (open_) open_();
-}
-
-void Window::RaiseClose() {
-  if (close_) close_();
-}
-
-void Window::RaiseEnableMenuItems() {
-  if (enableMenuItems_) enableMenuItems_();
-}
-
 // ---------------------------------------------------------------------------------------------
 // Design properties and the frame
 
@@ -166,11 +154,6 @@ void Window::SetHasBackColor(bool value) {
 void Window::SetTitle(const std::string& title) {
   title_ = title;
   frame_->setWindowTitle(QString::fromStdString(title));
-}
-
-void Window::SetWidth(int width) {
-  width_ = width;
-  FitFrame();
 }
 
 void Window::SetHeight(int height) {
@@ -482,13 +465,11 @@ void Window::BeginDesign(Control& c, const ControlDesign& d) {
   if (d.visible) c.visible_ = *d.visible;
   if (d.enabled) c.SetEnabled(*d.enabled);
   if (d.tabStop) c.tabStop_ = *d.tabStop;
-  if (d.autoDeactivate) c.autoDeactivate_ = *d.autoDeactivate;
   if (d.lockLeft) c.lockLeft_ = *d.lockLeft;
   if (d.lockTop) c.lockTop_ = *d.lockTop;
   if (d.lockRight) c.lockRight_ = *d.lockRight;
   if (d.lockBottom) c.lockBottom_ = *d.lockBottom;
   if (d.tabIndex) c.tabIndex_ = *d.tabIndex;
-  if (d.tabPanelIndex) c.tabPanelIndex_ = *d.tabPanelIndex;
   if (d.helpTag) c.SetHelpTag(*d.helpTag);
   c.UpdateGeometry();
 }

@@ -6,7 +6,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -59,7 +58,6 @@ class Window : private ViewSite {
   void SetTitle(const std::string& title);
   int Width() const { return width_; }
   int Height() const { return height_; }
-  void SetWidth(int width);
   void SetHeight(int height);
   int MinWidth() const { return minWidth_; }
   int MinHeight() const { return minHeight_; }
@@ -131,10 +129,9 @@ class Window : private ViewSite {
   // (NilObjectException when none is registered under that name).
   template <class T, class D>
   void SetProperties(T& control, const D& design) {
-    const ControlDesign& common = CommonPart(design);
-    BeginDesign(control, common);
-    if constexpr (!std::is_same_v<D, ControlDesign>) control.ApplyDesign(design);
-    FinishDesign(control, common);
+    BeginDesign(control, design.control);
+    control.ApplyDesign(design);
+    FinishDesign(control, design.control);
   }
 
   // The registered control, or null: an array's name without an index, an index that no member has,
@@ -157,10 +154,6 @@ class Window : private ViewSite {
   int MemberCount() const { return static_cast<int>(members_.size()); }
   const std::string& MemberName(int i) const;
 
-  void OnOpen(std::function<void()> handler) { open_ = std::move(handler); }
-  void OnClose(std::function<void()> handler) { close_ = std::move(handler); }
-  void OnEnableMenuItems(std::function<void()> handler) { enableMenuItems_ = std::move(handler); }
-
   // The Qt view: the frame and its content surface (window coordinates).
   QWidget* FrameWidget() const;
   QWidget* ContentWidget() const;
@@ -169,12 +162,10 @@ class Window : private ViewSite {
   virtual void Layout() {}
   virtual void CreateControls() {}
   virtual void AddMenuHandlers() {}
-  virtual void HandleOpen() { RaiseOpen(); }
-  virtual void HandleClose() { RaiseClose(); }
-  virtual void HandleEnableMenuItems() { RaiseEnableMenuItems(); }
-  void RaiseOpen();
-  void RaiseClose();
-  void RaiseEnableMenuItems();
+  // The window's events.
+  virtual void HandleOpen() {}
+  virtual void HandleClose() {}
+  virtual void HandleEnableMenuItems() {}
 
  private:
   template <class W>
@@ -193,11 +184,6 @@ class Window : private ViewSite {
     std::map<int, Control*> items;
   };
 
-  static const ControlDesign& CommonPart(const ControlDesign& design) { return design; }
-  template <class D>
-  static const ControlDesign& CommonPart(const D& design) {
-    return design.control;
-  }
   template <class T>
   static T& Cast(Control* control, const std::string& what) {
     if (control == nullptr) throw NilObjectException("No control registered as " + what + ".");
@@ -244,7 +230,6 @@ class Window : private ViewSite {
   void CloseRequested();                            // the window system's close request
   void Activated();
   void RefreshShortcutHost();  // the application's bar changed
-  bool IsBuilding() const { return building_; }
 
   Runtime& runtime_;
   std::unique_ptr<WindowFrame> frame_;  // the view
@@ -261,7 +246,6 @@ class Window : private ViewSite {
   std::map<std::string, std::size_t> memberIndex_;
   std::map<std::string, std::function<bool()>> menuHandlers_;
   std::function<void()> clearSlot_;
-  std::function<void()> open_, close_, enableMenuItems_;
   std::shared_ptr<Picture> backdrop_;
   platform::MenuBar* menuBar_ = nullptr;
   Window* withinParent_ = nullptr;
