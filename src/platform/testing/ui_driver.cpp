@@ -130,9 +130,8 @@ void GiveFocusAsAClickDoes(QWidget& pressed, QPoint local) {
   }
 }
 
-// The actions from the window's menu bar down to the first one named for the item, depth first in the
-// order shown: the top-level menu, any submenu, the item's own last. In a window without a bar, the
-// action of that name that the frame holds for a shortcut. Empty when there is none.
+// Appends to `path` the actions down to the first one named for the item, depth first in the order
+// shown; false when there is none.
 bool FindInMenus(const QList<QAction*>& actions, const QString& name, std::vector<QAction*>& path) {
   for (QAction* action : actions) {
     path.push_back(action);
@@ -150,6 +149,9 @@ QMenuBar* BarOf(Window& window) {
   return frame != nullptr ? qobject_cast<QMenuBar*>(frame->menuWidget()) : nullptr;
 }
 
+// The actions from the window's menu bar down to the item's: the top-level menu, any submenu, the
+// item's own last. In a window without a bar, the action of that name that the frame holds for a
+// shortcut. Empty when there is none.
 std::vector<QAction*> MenuPath(Window& window, const std::string& itemName) {
   const QString name = QString::fromStdString(itemName);
   std::vector<QAction*> path;

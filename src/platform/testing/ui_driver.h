@@ -29,9 +29,9 @@ namespace platform::testing {
 // control than the one named is refused with a RuntimeException that names both. A press makes its
 // window the active one and gives the focus as Qt does for a click: to the innermost widget at the
 // point that takes the focus by click. The keyboard reaches only what has the focus: typing into or
-// selecting in a field that does not have it is refused, and Tab moves it as Qt does. Any action on a
-// window that a modal window blocks is refused too (the exception names both windows). The moves and
-// the release after a press go to what took the press.
+// selecting in a field that does not have it is refused, and Tab moves it as Qt does. A click, press,
+// move, key, menu choice or close box on a window that a modal window blocks is refused too (the
+// exception names both windows). The moves and the release after a press go to what took the press.
 //
 // The pointer rests where Hover and MoveTo put it: coming over a widget it sends the widget Enter (and
 // Leave to what it leaves), moving over the same widget a move; Unhover takes it out of the window. A
