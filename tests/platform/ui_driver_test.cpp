@@ -259,6 +259,9 @@ struct Desktop {
       "label", StaticTextDesign{.control = {.left = 10, .top = 40, .width = 60, .height = 20}});
   StaticText& other = Place<StaticText>(
       "other", StaticTextDesign{.control = {.left = 100, .top = 40, .width = 60, .height = 20}});
+  // The first tab stop: it has the focus once the window is active.
+  TextField& first = Place<TextField>(
+      "first", TextFieldDesign{.control = {.left = 200, .top = 100, .width = 80, .height = 20}});
   TextField& field = Place<TextField>(
       "field", TextFieldDesign{.control = {.left = 10, .top = 70, .width = 80, .height = 20}});
   UpDownArrows& arrows = Place<UpDownArrows>(
@@ -429,14 +432,14 @@ TEST(UiDriver, RefusesEachActionWhereNoUserCouldActAndTakesItOnceOneCould) {
        {"Down"}},
       {"TypeText",
        "without the focus, which a click gives",
-       [](Desktop&) {},
+       [](Desktop& d) { d.ui.Click(d.first); },
        [](Desktop& d) { d.ui.Click(d.field); },
        Act([](Desktop& d) { d.ui.TypeText(d.field, "ab"); }),
        "No user could type into the field field" + unfocused,
        {"Text a", "Sel 1,0", "Text ab", "Sel 2,0"}},
       {"TypeText",
        "without the focus, which Tab gives",
-       [](Desktop&) {},
+       [](Desktop& d) { d.ui.Click(d.first); },
        [](Desktop& d) { d.ui.PressKey(d.desk, "Tab"); },
        Act([](Desktop& d) { d.ui.TypeText(d.field, "ab"); }),
        "No user could type into the field field" + unfocused,
@@ -456,7 +459,10 @@ TEST(UiDriver, RefusesEachActionWhereNoUserCouldActAndTakesItOnceOneCould) {
        {"Text a", "Sel 1,0", "Text ab", "Sel 2,0"}},
       {"SelectText",
        "without the focus",
-       [](Desktop& d) { d.field.SetText("Hello"); },
+       [](Desktop& d) {
+         d.field.SetText("Hello");
+         d.ui.Click(d.first);
+       },
        [](Desktop& d) { d.ui.Click(d.field); },
        Act([](Desktop& d) { d.ui.SelectText(d.field, 0, 2); }),
        "No user could select in the field field" + unfocused,
@@ -479,9 +485,7 @@ TEST(UiDriver, RefusesEachActionWhereNoUserCouldActAndTakesItOnceOneCould) {
        "a disabled item",
        [](Desktop&) { ProgramGlobal<DeskMenus>().bar.FindItem("Go")->SetAutoEnable(false); },
        [](Desktop&) { ProgramGlobal<DeskMenus>().bar.FindItem("Go")->SetAutoEnable(true); },
-       [](Desktop& d) -> std::string {
-         return d.ui.ChooseMenu(d.desk, "Go") ? "" : "not chosen";
-       },
+       [](Desktop& d) -> std::string { return d.ui.ChooseMenu(d.desk, "Go") ? "" : "not chosen"; },
        "not chosen",
        {"Go"}},
       {"ChooseMenu",
