@@ -193,7 +193,8 @@ class HTMLField::LoopText {
     }
     return chars_.size();
   }
-  // What StripHTML would leave of the characters from `from` to before `to`, counted.
+  // The characters from `from` to before `to` that are left once the tags are taken out, counted: each
+  // "<" goes with everything up to the first ">" after it; a "<" without one, and all after it, stay.
   int StrippedLength(std::size_t from, std::size_t to) const {
     std::size_t count = 0;
     for (std::size_t i = from; i < to; ++i) {
@@ -505,20 +506,6 @@ void HTMLField::StyleRange(const std::string& record, int length, const std::fun
   SetSelStart(start);
   SetSelLength(end - SelStart());
   style();
-}
-
-// Only "<" and ">" are looked for, and they fold to nothing else: the marks are found byte for byte.
-std::string HTMLField::StripHTML(std::string text) {
-  std::string out;
-  std::size_t from = 0;
-  for (std::size_t lt = text.find('<'); lt != std::string::npos; lt = text.find('<', from)) {
-    const std::size_t gt = text.find('>', lt);
-    if (gt == std::string::npos) break;
-    out.append(text, from, lt - from);
-    from = gt + 1;
-  }
-  out.append(text, from);
-  return out;
 }
 
 std::string HTMLField::ReplaceEntities(std::string text) {

@@ -62,7 +62,6 @@ class HTMLField : public platform::TextField {
   static std::string RemoveExcessSpace(std::string text);
   void GetTitle(const std::string& text);
   void DoStyles();
-  static std::string StripHTML(std::string text);
   static std::string ReplaceEntities(std::string text);
 
  private:

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "controls_support.h"
+#include "platform/testing/layer_internals.h"
 #include "platform/widgets/buttons.h"
 #include "platform/widgets/timer.h"
 #include "platform/widgets/up_down_arrows.h"
@@ -55,7 +56,7 @@ TEST(Timer, ItsActionIsPostedAndNeverRunsInsideAnotherHandler) {
   EXPECT_EQ(timer.Mode(), 2);
   EXPECT_EQ(timer.Period(), 1000);
   EXPECT_EQ(timer.Widget(), nullptr) << "no view";
-  EXPECT_EQ(timer.QtTimer()->interval(), 1000);
+  EXPECT_EQ(testing::internals::QtTimerOf(timer).interval(), 1000);
 }
 
 TEST(Timer, ModeDecidesWhetherAndHowOftenItFires) {

@@ -101,6 +101,7 @@ TEST(PushButton, ReturnInAFieldComesAsItsKeyDownFirstAndTrueKeepsItFromTheDefaul
     events.push_back(key == "\r" ? "KeyDown CR" : "KeyDown " + key);
     return refuse;
   });
+  r.ui.Click(field);
   r.ui.TypeText(field, "\r");
   EXPECT_EQ(events, (std::vector<std::string>{"KeyDown CR", "Action"}));
   events.clear();

@@ -34,7 +34,6 @@ TEST(StaticText, ValuesReadBackExactlyAsSet) {
                                 .text = "Avoid Sex\r(Unprotected)",
                                 .textFont = "SmallSystem",
                                 .textSize = 12.5,
-                                .textUnit = 0,
                                 .textColor = Color::FromRgb(0x000001),
                                 .bold = true,
                                 .multiline = true,

@@ -147,14 +147,14 @@ TEST(Menus, OneHandlerPerCommandTheWindowsOwnElseTheApplications) {
   testing::UiDriver ui;
   struct Case {
     const char* item;
-    std::optional<bool> result;
+    bool chosen;
     std::vector<std::string> ran;
   };
   for (const Case& c :
-       {Case{"FileQuit", false, {"window FileQuit"}}, Case{"AppleAbout", true, {"app AppleAbout"}},
-        Case{"FileClose", std::nullopt, {}}, Case{"EditUndo", std::nullopt, {}}}) {
+       {Case{"FileQuit", true, {"window FileQuit"}}, Case{"AppleAbout", true, {"app AppleAbout"}},
+        Case{"FileClose", true, {}}, Case{"EditUndo", false, {}}}) {
     Log().entries.clear();
-    EXPECT_EQ(ui.ChooseMenu(window, c.item), c.result) << c.item;
+    EXPECT_EQ(ui.ChooseMenu(window, c.item), c.chosen) << c.item;
     std::vector<std::string> handlers;
     for (const std::string& entry : Log().entries) {
       if (entry.find("EnableMenuItems") == std::string::npos) handlers.push_back(entry);
@@ -168,10 +168,10 @@ TEST(Menus, CommandCanSwitchTheBarOfTheWindowThatDeliveredIt) {
   run.Start(StartApp);
   BarWindow& window = ProgramGlobal<WindowSlot<BarWindow>>().Get();
   testing::UiDriver ui;
-  EXPECT_EQ(ui.ChooseMenu(window, "MyAppHelp"), false);
+  EXPECT_TRUE(ui.ChooseMenu(window, "MyAppHelp"));
   EXPECT_EQ(window.MenuBar(), &ProgramGlobal<Bars>().second);
   EXPECT_FALSE(ui.IsMenuItemEnabled(window, "AppleAbout"));
-  EXPECT_EQ(ui.ChooseMenu(window, "FileQuit"), false) << "the new bar delivers commands";
+  EXPECT_TRUE(ui.ChooseMenu(window, "FileQuit")) << "the new bar delivers commands";
   int height = window.FrameWidget()->height();
   window.SetMenuBar(nullptr);
   EXPECT_LT(window.FrameWidget()->height(), height) << "the frame fits its content without a bar";
@@ -206,12 +206,12 @@ TEST(Menus, ModelTreeFindsItemsAndItsViewsFollowIt) {
   EXPECT_EQ(bars.first.FindItem("MyAppHelp")->Parent(), bars.first.Child("HelpMenu"));
   EXPECT_TRUE(bars.first.FindItem("Sep")->IsSeparator());
   BarWindow& window = ProgramGlobal<WindowSlot<BarWindow>>().Get();
-  bars.first.FindItem("AppleAbout")->SetText("About Cyclora Calculator\u2026");
-  EXPECT_EQ(window.MenuAction("AppleAbout")->text(), QStringLiteral("About Cyclora Calculator\u2026"));
-  EXPECT_EQ(window.MenuAction("FileQuit")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
-  EXPECT_EQ(window.MenuAction("FileQuit")->menuRole(), QAction::NoRole);
-  bars.first.Child("HelpMenu")->Append(Item({"Extra", "Extra", "", true}));
   testing::UiDriver ui;
+  bars.first.FindItem("AppleAbout")->SetText("About Cyclora Calculator\u2026");
+  EXPECT_EQ(ui.MenuAction(window, "AppleAbout")->text(), QStringLiteral("About Cyclora Calculator\u2026"));
+  EXPECT_EQ(ui.MenuAction(window, "FileQuit")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+  EXPECT_EQ(ui.MenuAction(window, "FileQuit")->menuRole(), QAction::NoRole);
+  bars.first.Child("HelpMenu")->Append(Item({"Extra", "Extra", "", true}));
   EXPECT_TRUE(ui.IsMenuItemEnabled(window, "Extra")) << "an item appended later is shown";
 }
 

@@ -74,7 +74,6 @@ TEST(Dispatcher, ExceptionIsReportedOnceAfterTheHandlersThenTheApplicationQuits)
     EXPECT_EQ(messages->reports[0].second, c.message);
     EXPECT_TRUE(run.GetRuntime().HasEnded());
     EXPECT_EQ(run.GetRuntime().ExitStatus(), 1);
-    EXPECT_EQ(dispatcher.UnhandledExceptionCount(), 1);
   }
 }
 
@@ -83,6 +82,7 @@ TEST(TestRuntime, UnexpectedExceptionFailsTheTest) {
       {
         testing::TestRuntime run;
         run.GetDispatcher().Deliver([] { throw KeyNotFoundException("durciclo"); });
+        run.Drain();  // the report is posted
       },
       "KeyNotFoundException: durciclo");
 }

@@ -44,8 +44,6 @@ TEST(TextField, ValuesReadBackExactlyAsSet) {
                           TextFieldDesign{.control = {.width = 72, .height = 17},
                                           .text = "14\r15",
                                           .textFont = "System",
-                                          .mask = "",
-                                          .format = "",
                                           .textSize = 12,
                                           .textColor = Color::FromRgb(0x000001),
                                           .backColor = Color::FromRgb(0xECECEC),
@@ -161,6 +159,7 @@ TEST(TextField, OffsetsCountCharactersAndACrAsOne) {
 TEST(TextField, AUserSelectionRaisesOneSelChange) {
   Field f;
   f.field.SetText("Hello world");
+  f.r.ui.Click(f.field);
   f.Take();
   f.r.ui.SelectText(f.field, 0, 5);
   EXPECT_EQ(f.Take(), Events{"SelChange 0,5"});
@@ -176,6 +175,7 @@ TEST(TextField, KeyDownComesFirstForEveryKeyAndTrueRefusesIt) {
     keys.push_back(key);
     return key == "x";
   });
+  f.r.ui.Click(f.field);
   f.r.ui.TypeText(f.field, "2x7\xC3\xB1");
   EXPECT_EQ(keys, (std::vector<std::string>{"2", "x", "7", "\xC3\xB1"}));
   EXPECT_EQ(f.field.Text(), "27\xC3\xB1");
@@ -210,7 +210,9 @@ TEST(TextField, FocusMovesRaiseGotFocusAndLostFocus) {
   };
   TextField& durciclo = make("durciclo", 0);
   TextField& luteo = make("luteo", 30);
+  r.ui.Click(durciclo);
   r.ui.TypeText(durciclo, "2");
+  r.ui.Click(luteo);
   r.ui.TypeText(luteo, "1");
   EXPECT_EQ(events, (std::vector<std::string>{"GotFocus durciclo", "LostFocus durciclo", "GotFocus luteo"}));
 }

@@ -73,7 +73,7 @@ TEST(WindowClose, WindowIsDestroyedOnlyAfterTheHandlerThatClosedIt) {
   });
   SelfClosingWindow& window = ProgramGlobal<WindowSlot<SelfClosingWindow>>().Get();
   testing::UiDriver ui;
-  EXPECT_EQ(ui.ChooseMenu(window, "FileClose"), false);
+  EXPECT_TRUE(ui.ChooseMenu(window, "FileClose"));
   EXPECT_EQ(Log().entries,
             (std::vector<std::string>{"Close", "after Close, title About, hidden", "destroyed"}));
   EXPECT_EQ(ProgramGlobal<WindowSlot<SelfClosingWindow>>().IfExists(), nullptr);

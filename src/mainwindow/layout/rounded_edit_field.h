@@ -19,9 +19,8 @@ class RoundedEditFieldCanvas;
 // The design block of the field: a text field's, and its two own properties.
 struct RoundedEditFieldFieldDesign {
   platform::ControlDesign control;
-  std::optional<std::string> text, textFont, mask, format;
+  std::optional<std::string> text, textFont;
   std::optional<double> textSize;
-  std::optional<int> textUnit;
   std::optional<platform::Color> textColor, backColor;
   std::optional<bool> bold, italic, underline;
   std::optional<int> alignment;

@@ -26,9 +26,6 @@ class Date {
   void SetYear(int year) { year_ = year; }
   void SetMonth(int month) { month_ = month; }
   void SetDay(int day) { day_ = day; }
-  void SetHour(int hour) { hour_ = hour; }
-  void SetMinute(int minute) { minute_ = minute; }
-  void SetSecond(int second) { second_ = second; }
 
   // 1 = Sunday to 7 = Saturday.
   int DayOfWeek() const;

@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QEvent>
 #include <QEventLoop>
+#include <vector>
 
 namespace platform::testing {
 
@@ -14,12 +15,13 @@ TestRuntime::TestRuntime(FakeServices fakes, ProgramNames names)
       runtime_(std::make_unique<Runtime>(std::move(fakes_.services), std::move(names))) {}
 
 TestRuntime::~TestRuntime() {
-  int unhandled = runtime_->GetDispatcher().UnhandledExceptionCount();
-  std::string last = runtime_->GetDispatcher().LastUnhandledException();
+  const std::vector<ReportedException> reported =
+      fakes_.messages != nullptr ? fakes_.messages->UnhandledExceptions() : std::vector<ReportedException>{};
   runtime_.reset();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  if (unhandled > 0 && !expectUnhandled_) {
-    ADD_FAILURE() << unhandled << " unhandled exception(s) reached the dispatcher; the last: " << last;
+  if (!reported.empty() && !expectUnhandled_) {
+    ADD_FAILURE() << reported.size() << " unhandled exception(s) reported; the last: "
+                  << reported.back().className << ": " << reported.back().message;
   }
 }
 

@@ -9,10 +9,11 @@
 
 namespace platform::testing {
 
-// A run of the program for one test, built from the fakes. Its destructor fails the test when an
-// exception reached the dispatcher and the test did not call ExpectUnhandledException(); it raises no
-// Close events, deletes the windows and flushes Qt's deferred deletions, so that many runs can share
-// one process.
+// A run of the program for one test, built from the fakes. Its destructor fails the test when the fake
+// message box was given the report of an unhandled exception and the test did not call
+// ExpectUnhandledException() (a test that gives the run a message box of its own reads the reports
+// there); it raises no Close events, deletes the windows and flushes Qt's deferred deletions, so that
+// many runs can share one process. A report is posted: the driver's actions and Drain deliver it.
 class TestRuntime {
  public:
   TestRuntime() : TestRuntime(FakeServices{}) {}

@@ -6,6 +6,9 @@
 #include <QEnterEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
@@ -18,6 +21,7 @@
 #include "platform/widgets/control.h"
 #include "platform/widgets/painting_layer.h"
 #include "platform/widgets/runtime.h"
+#include "platform/widgets/text_field.h"
 #include "platform/widgets/window.h"
 
 namespace platform::testing {
@@ -64,11 +68,6 @@ void RefuseWhenBlocked(const QWidget* widget, const std::string& what) {
   }
 }
 
-std::string Named(const Control& control) {
-  return control.Index() == kNotInArray ? control.Name()
-                                        : control.Name() + "(" + std::to_string(control.Index()) + ")";
-}
-
 // What a pointer at a point of the window's content area reaches: the widget there as Qt finds it
 // (childAt respects masks), and the control that widget shows there: a layer's topmost member, or
 // the control whose widget it is or lies in. Outside the content area nothing.
@@ -107,11 +106,94 @@ QPoint InWidget(const QWidget& widget, const Control& control, QPoint at) {
   return widget.mapFrom(control.GetWindow().ContentWidget(), at + QPoint(control.Left(), control.Top()));
 }
 
+// Whether a click gives the widget the focus: its focus rule, and its focus proxy's, take clicks.
+bool TakesClickFocus(const QWidget& widget) {
+  const QWidget* proxy = &widget;
+  while (proxy->focusProxy() != nullptr) proxy = proxy->focusProxy();
+  return (widget.focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus &&
+         (proxy->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus;
+}
+
+// What Qt does for a press that the window system delivers, before the widget sees it: the innermost
+// enabled widget at the point, up to the window, that takes the focus by click gets it; the search
+// stops at a widget that has the focus already.
+void GiveFocusAsAClickDoes(QWidget& pressed, QPoint local) {
+  for (QWidget* widget = &pressed; widget != nullptr; widget = widget->parentWidget()) {
+    if (widget->isEnabled() && widget->rect().contains(local) && TakesClickFocus(*widget)) {
+      widget->setFocus(Qt::MouseFocusReason);
+      return;
+    }
+    if (widget->isWindow()) return;
+    const QWidget* focused = widget->focusProxy() != nullptr ? widget->focusProxy() : widget;
+    if (focused->hasFocus()) return;
+    local += widget->pos();
+  }
+}
+
+// Appends to `path` the actions down to the first one named for the item, depth first in the order
+// shown; false when there is none.
+bool FindInMenus(const QList<QAction*>& actions, const QString& name, std::vector<QAction*>& path) {
+  for (QAction* action : actions) {
+    path.push_back(action);
+    if (action->objectName() == name) return true;
+    if (QMenu* menu = action->menu(); menu != nullptr && FindInMenus(menu->actions(), name, path)) {
+      return true;
+    }
+    path.pop_back();
+  }
+  return false;
+}
+
+QMenuBar* BarOf(Window& window) {
+  auto* frame = qobject_cast<QMainWindow*>(window.FrameWidget());
+  return frame != nullptr ? qobject_cast<QMenuBar*>(frame->menuWidget()) : nullptr;
+}
+
+// The actions from the window's menu bar down to the item's: the top-level menu, any submenu, the
+// item's own last. In a window without a bar, the action of that name that the frame holds for a
+// shortcut. Empty when there is none.
+std::vector<QAction*> MenuPath(Window& window, const std::string& itemName) {
+  const QString name = QString::fromStdString(itemName);
+  std::vector<QAction*> path;
+  if (QMenuBar* bar = BarOf(window)) {
+    FindInMenus(bar->actions(), name, path);
+    return path;
+  }
+  for (QAction* action : window.FrameWidget()->actions()) {
+    if (action->objectName() == name) return {action};
+  }
+  return path;
+}
+
+// The item's action when a user could choose it now, else null.
+QAction* Choosable(Window& window, const std::string& itemName) {
+  if (!window.FrameWidget()->isVisible()) return nullptr;
+  if (QMenuBar* bar = BarOf(window); bar != nullptr && !bar->isVisible()) return nullptr;
+  const std::vector<QAction*> path = MenuPath(window, itemName);
+  if (path.empty()) return nullptr;
+  for (const QAction* action : path) {
+    if (!action->isEnabled() || !action->isVisible()) return nullptr;
+  }
+  return path.back();
+}
+
 }  // namespace
+
+std::string UiDriver::Named(const Control& control) {
+  return control.Index() == kNotInArray ? control.Name()
+                                        : control.Name() + "(" + std::to_string(control.Index()) + ")";
+}
 
 // By the control's window, so that a control drawn by a painting layer needs no widget for it.
 void UiDriver::RefuseBlocked(const Control& control) {
   RefuseWhenBlocked(control.GetWindow().FrameWidget(), "the control " + control.Name());
+}
+
+void UiDriver::RefuseUnfocused(const TextField& field, const std::string& doing) {
+  const QWidget* widget = field.Widget();
+  if (widget != nullptr && widget->hasFocus()) return;
+  throw RuntimeException("No user could " + doing + " the field " + Named(field) +
+                         ": it does not have the keyboard focus.");
 }
 
 QWidget& UiDriver::Reach(Control& control, QPoint at) {
@@ -127,6 +209,13 @@ QWidget& UiDriver::Reach(Control& control, QPoint at) {
                            ".");
   }
   return *reached.widget;
+}
+
+QWidget& UiDriver::ReachForPress(Control& control, QPoint at) {
+  QWidget& widget = Reach(control, at);
+  QApplication::setActiveWindow(widget.window());
+  GiveFocusAsAClickDoes(widget, InWidget(widget, control, at));
+  return widget;
 }
 
 Control* UiDriver::ControlUnder(Window& window, QPoint at) {
@@ -155,7 +244,7 @@ void UiDriver::Press(Control& control) {
 }
 
 void UiDriver::Press(Control& control, QPoint at) {
-  QWidget& widget = Reach(control, at);
+  QWidget& widget = ReachForPress(control, at);
   pressed_ = &widget;
   pressedControl_ = &control;
   buttonDown_ = true;
@@ -268,28 +357,36 @@ void UiDriver::PressReturn(Window& window) {
   PressKey(window, "Return");
 }
 
-std::optional<bool> UiDriver::ChooseMenu(Window& window, const std::string& itemName) {
+bool UiDriver::ChooseMenu(Window& window, const std::string& itemName) {
+  RefuseWhenBlocked(window.FrameWidget(), "the menu item " + itemName);
   Runtime::Current().GetDispatcher().Deliver([&window] { window.UpdateMenus(); });
-  if (!window.IsMenuItemReachable(itemName)) {
-    Drain();
-    return std::nullopt;
-  }
-  window.MenuAction(itemName)->trigger();
-  std::optional<bool> result = window.LastCommandResult();  // read before the window may go
+  QAction* action = Choosable(window, itemName);
+  if (action != nullptr) action->trigger();
   Drain();
-  return result;
+  return action != nullptr;
 }
 
 bool UiDriver::IsMenuItemEnabled(Window& window, const std::string& itemName) {
   Runtime::Current().GetDispatcher().Deliver([&window] { window.UpdateMenus(); });
-  bool enabled = window.IsMenuItemReachable(itemName);
+  bool enabled = Choosable(window, itemName) != nullptr;
   Drain();
   return enabled;
 }
 
+QAction* UiDriver::MenuAction(Window& window, const std::string& itemName) {
+  const std::vector<QAction*> path = MenuPath(window, itemName);
+  return path.empty() ? nullptr : path.back();
+}
+
 void UiDriver::CloseBox(Window& window) {
+  QWidget* frame = window.FrameWidget();
+  RefuseWhenBlocked(frame, "the close box");
+  if (!frame->isVisible()) {
+    throw RuntimeException("No user could reach the close box of the window \"" +
+                           frame->windowTitle().toStdString() + "\": it is not shown.");
+  }
   QCloseEvent event;
-  QCoreApplication::sendEvent(window.FrameWidget(), &event);
+  QCoreApplication::sendEvent(frame, &event);
   Drain();
 }
 

@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QTimerEvent>
 
+#include "platform/core/exceptions.h"
+#include "platform/testing/layer_internals.h"
 #include "platform/testing/ui_driver.h"
 #include "platform/widgets/lists.h"
 #include "platform/widgets/text_field.h"
@@ -42,27 +44,36 @@ void UiDriver::ClickDown(UpDownArrows& arrows) {
   Click(arrows, QPoint(arrows.Width() / 2, arrows.Height() * 3 / 4));
 }
 
-// The popup's list opens under a click on it: a popup that no pointer reaches gives no choice.
+// The popup's list opens under a click on it: a popup that no pointer reaches gives no choice, and
+// neither does one whose widget there is no combo box.
 void UiDriver::ChooseRow(PopupMenu& popup, int row) {
-  static_cast<QComboBox&>(Reach(popup, QPoint(popup.Width() / 2, popup.Height() / 2))).setCurrentIndex(row);
+  QWidget& reached = ReachForPress(popup, QPoint(popup.Width() / 2, popup.Height() / 2));
+  auto* combo = qobject_cast<QComboBox*>(&reached);
+  if (combo == nullptr) {
+    throw RuntimeException("No user could choose a row of " + Named(popup) +
+                           ": what the pointer reaches there is no list.");
+  }
+  combo->setCurrentIndex(row);
   Drain();
 }
 
+// Each key goes where the keyboard's keys go: the focused widget, or the active window without one.
+// A key may move the focus (Tab), so the next one goes where it is then.
 void UiDriver::TypeText(TextField& field, const std::string& text) {
   RefuseBlocked(field);
-  QWidget* widget = field.Widget();
-  QApplication::setActiveWindow(widget->window());
-  if (!widget->hasFocus()) widget->setFocus(Qt::MouseFocusReason);
-  Drain();
+  RefuseUnfocused(field, "type into");
   for (char32_t c : QString::fromStdString(text).toUcs4()) {
-    QString one = QString::fromUcs4(&c, 1);
-    SendKey(*widget, KeyFor(c), one);
+    QWidget* target = QApplication::focusWidget();
+    if (target == nullptr) target = QApplication::activeWindow();
+    if (target == nullptr) return;
+    SendKey(*target, KeyFor(c), QString::fromUcs4(&c, 1));
     Drain();
   }
 }
 
 void UiDriver::SelectText(TextField& field, int start, int length) {
   RefuseBlocked(field);
+  RefuseUnfocused(field, "select in");
   QString all = QString::fromStdString(field.Text());
   int from = text::CodePointsToUtf16(all, start);
   int to = text::CodePointsToUtf16(all, start + length);
@@ -78,10 +89,10 @@ void UiDriver::SelectText(TextField& field, int start, int length) {
 }
 
 void UiDriver::FireTimer(Timer& timer) {
-  QTimer* qtTimer = timer.QtTimer();
-  if (!qtTimer->isActive()) return;
-  QTimerEvent expiry(qtTimer->timerId());
-  QCoreApplication::sendEvent(qtTimer, &expiry);
+  QTimer& qtTimer = internals::QtTimerOf(timer);
+  if (!qtTimer.isActive()) return;
+  QTimerEvent expiry(qtTimer.timerId());
+  QCoreApplication::sendEvent(&qtTimer, &expiry);
   Drain();
 }
 

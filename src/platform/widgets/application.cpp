@@ -36,23 +36,11 @@ void Application::AddMenuHandler(const std::string& itemName, std::function<bool
   menuHandlers_[itemName] = std::move(handler);
 }
 
-std::optional<bool> Application::RunMenuHandler(const std::string& itemName) {
+void Application::RunMenuHandler(const std::string& itemName) {
   auto it = menuHandlers_.find(itemName);
-  if (it == menuHandlers_.end() || !it->second) return std::nullopt;
+  if (it == menuHandlers_.end() || !it->second) return;
   std::function<bool()> handler = it->second;  // the handler may replace itself
-  return handler();
-}
-
-void Application::RaiseOpen() {
-  if (open_) open_();
-}
-
-void Application::RaiseClose() {
-  if (close_) close_();
-}
-
-void Application::RaiseEnableMenuItems() {
-  if (enableMenuItems_) enableMenuItems_();
+  handler();
 }
 
 Application& CurrentApplication() {

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <map>
-#include <optional>
 #include <string>
 
 #include "platform/core/services.h"
@@ -56,20 +55,14 @@ class Application {
 
   // Answers the menu item of that name for every window without a handler of its own for it.
   void AddMenuHandler(const std::string& itemName, std::function<bool()> handler);
-  // The application's handler result, or nothing when it has none for the item.
-  std::optional<bool> RunMenuHandler(const std::string& itemName);
-
-  void OnOpen(std::function<void()> handler) { open_ = std::move(handler); }
-  void OnClose(std::function<void()> handler) { close_ = std::move(handler); }
-  void OnEnableMenuItems(std::function<void()> handler) { enableMenuItems_ = std::move(handler); }
+  // Runs the application's handler for the item, when it has one.
+  void RunMenuHandler(const std::string& itemName);
 
  protected:
-  virtual void HandleOpen() { RaiseOpen(); }
-  virtual void HandleClose() { RaiseClose(); }
-  virtual void HandleEnableMenuItems() { RaiseEnableMenuItems(); }
-  void RaiseOpen();
-  void RaiseClose();
-  void RaiseEnableMenuItems();
+  // The application's events.
+  virtual void HandleOpen() {}
+  virtual void HandleClose() {}
+  virtual void HandleEnableMenuItems() {}
 
  private:
   friend class Runtime;
@@ -80,7 +73,6 @@ class Application {
   bool autoQuit_ = false;
   bool autoWaitCursor_ = true;
   std::map<std::string, std::function<bool()>> menuHandlers_;
-  std::function<void()> open_, close_, enableMenuItems_;
 };
 
 // The registered application object; NilObjectException before registration.

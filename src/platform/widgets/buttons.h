@@ -15,7 +15,6 @@ struct PushButtonDesign {
   ControlDesign control;
   std::optional<std::string> caption, textFont;
   std::optional<double> textSize;
-  std::optional<int> textUnit;
   std::optional<bool> bold, italic, underline;
   std::optional<bool> isDefault, cancel;  // Default, Cancel
 };
@@ -24,7 +23,6 @@ struct CheckBoxDesign {
   ControlDesign control;
   std::optional<std::string> caption, textFont;
   std::optional<double> textSize;
-  std::optional<int> textUnit;
   std::optional<bool> bold, italic, underline;
   std::optional<bool> value;
   std::optional<int> state;  // 0 off, 1 on, 2 mixed
@@ -34,7 +32,6 @@ struct RadioButtonDesign {
   ControlDesign control;
   std::optional<std::string> caption, textFont;
   std::optional<double> textSize;
-  std::optional<int> textUnit;
   std::optional<bool> bold, italic, underline;
   std::optional<bool> value;
 };

@@ -109,11 +109,6 @@ void Control::SetMouseCursor(platform::MouseCursor cursor) {
   if (view_) view_->SetCursor(cursor);
 }
 
-void Control::SetTabStop(bool value) {
-  tabStop_ = value;
-  UpdateFocusPolicy();
-}
-
 void Control::RaiseOpen() {
   if (open_) open_();
 }

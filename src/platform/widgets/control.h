@@ -74,9 +74,9 @@ struct ControlDesign {
   int index = kNotInArray;
   int left = 0, top = 0, width = 0, height = 0;  // window coordinates
   std::string initialParent;                     // "" = the window; "bg(3)" a member of an array
-  std::optional<bool> visible, enabled, tabStop, autoDeactivate;
+  std::optional<bool> visible, enabled, tabStop;
   std::optional<bool> lockLeft, lockTop, lockRight, lockBottom;
-  std::optional<int> tabIndex, tabPanelIndex;
+  std::optional<int> tabIndex;
   std::optional<std::string> helpTag;
 };
 
@@ -151,14 +151,6 @@ class Control : private ViewOwner {
   void SetMouseCursor(platform::MouseCursor cursor);
 
   int TabIndex() const { return tabIndex_; }
-  void SetTabIndex(int value) { tabIndex_ = value; }
-  int TabPanelIndex() const { return tabPanelIndex_; }
-  void SetTabPanelIndex(int value) { tabPanelIndex_ = value; }
-  bool AutoDeactivate() const { return autoDeactivate_; }
-  void SetAutoDeactivate(bool value) { autoDeactivate_ = value; }
-  // False keeps the Tab key away from the control.
-  bool TabStop() const { return tabStop_; }
-  void SetTabStop(bool value);
 
   // Open: once, for the design's controls after all of them exist (in creation order, before the
   // window's Open); for a control made later, when it is registered.
@@ -284,8 +276,9 @@ class Control : private ViewOwner {
   std::vector<Control*> children_;  // design children, in the order they got this parent
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool lockLeft_ = false, lockTop_ = false, lockRight_ = false, lockBottom_ = false;
-  bool visible_ = true, enabled_ = true, tabStop_ = true, autoDeactivate_ = true;
-  int tabIndex_ = 0, tabPanelIndex_ = 0;
+  bool visible_ = true, enabled_ = true;
+  bool tabStop_ = true;  // False keeps the Tab key away from the control
+  int tabIndex_ = 0;
   std::string helpTag_;
   platform::MouseCursor cursor_ = platform::MouseCursor::StandardPointer;
   bool registered_ = false;

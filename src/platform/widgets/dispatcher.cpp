@@ -74,9 +74,7 @@ void Dispatcher::DisposeLater(std::function<void()> disposal) {
 }
 
 void Dispatcher::ReportUnhandled(std::exception_ptr error) {
-  ++unhandled_;
   auto [className, message] = Describe(error);
-  lastUnhandled_ = className + ": " + message;
   Post([this, className = std::move(className), message = std::move(message)] {
     if (MessagePresenter* presenter = runtime_.GetServices().messages.get()) {
       presenter->ReportUnhandledException(className, message);

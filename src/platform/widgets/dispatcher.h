@@ -23,9 +23,9 @@ class Dispatcher {
   Dispatcher(const Dispatcher&) = delete;
   Dispatcher& operator=(const Dispatcher&) = delete;
 
-  // Runs one call into program code. An exception that leaves it is caught here, counted and
-  // reported later (posted, never from inside the failing call); the application then quits with
-  // status 1. True when the call returned normally.
+  // Runs one call into program code. An exception that leaves it is caught here and reported later
+  // (posted, never from inside the failing call); the application then quits with status 1. True when
+  // the call returned normally.
   bool Deliver(const std::function<void()>& call);
 
   // Queues a call to run when no handler is running, in the order posted. Nested Qt loops (a message
@@ -36,15 +36,12 @@ class Dispatcher {
   void Drain();
 
   int Depth() const { return depth_; }
-  int UnhandledExceptionCount() const { return unhandled_; }
-  // "ClassName: message" of the last exception that reached the dispatcher.
-  const std::string& LastUnhandledException() const { return lastUnhandled_; }
 
   // Runs `disposal` once no handler is running, from Qt's event loop or from Drain, so that an object
   // is never destroyed inside one of its own events (a window that closes itself from its handler).
   void DisposeLater(std::function<void()> disposal);
 
-  // Counts the exception and posts its report followed by Quit(1).
+  // Posts the exception's report followed by Quit(1).
   void ReportUnhandled(std::exception_ptr error);
 
   // Teardown: forgets what is queued without running it, runs the pending disposals.
@@ -56,8 +53,6 @@ class Dispatcher {
 
   Runtime& runtime_;
   int depth_ = 0;
-  int unhandled_ = 0;
-  std::string lastUnhandled_;
   bool flushScheduled_ = false;
   std::deque<std::function<void()>> posted_;
   std::vector<std::function<void()>> disposals_;

@@ -12,7 +12,6 @@ struct GroupBoxDesign {
   ControlDesign control;
   std::optional<std::string> caption, textFont;
   std::optional<double> textSize;
-  std::optional<int> textUnit;
   std::optional<bool> bold, italic, underline;
 };
 

@@ -189,7 +189,6 @@ void ListBox::SetCell(int row, int column, const std::string& text) {
 }
 
 void ListBox::SetInitialValue(const std::string& rows) {
-  initialValue_ = rows;
   rows_.clear();
   if (!rows.empty()) {
     for (const std::string& line : Split(rows, '\r')) {

@@ -18,7 +18,6 @@ struct PopupMenuDesign {
   std::optional<int> listIndex;
   std::optional<std::string> textFont;
   std::optional<double> textSize;
-  std::optional<int> textUnit;
   std::optional<bool> bold, italic, underline;
 };
 
@@ -82,7 +81,6 @@ class ListBox : public Control {
   int ListCount() const { return static_cast<int>(rows_.size()); }
   const std::string& Cell(int row, int column) const;
   void SetCell(int row, int column, const std::string& text);
-  const std::string& InitialValue() const { return initialValue_; }
   void SetInitialValue(const std::string& rows);  // replaces the rows
 
  protected:
@@ -96,7 +94,6 @@ class ListBox : public Control {
 
   int columnCount_ = 1;
   std::vector<std::vector<std::string>> rows_;
-  std::string initialValue_;
 };
 
 }  // namespace platform

@@ -37,24 +37,6 @@ MenuBarView::~MenuBarView() {
   Release();
 }
 
-QAction* MenuBarView::Action(const std::string& itemName) const {
-  if (model_ == nullptr) return nullptr;
-  const MenuItem* item = model_->FindItem(itemName);
-  auto it = actions_.find(item);
-  return it == actions_.end() ? nullptr : it->second.data();
-}
-
-bool MenuBarView::IsReachable(const std::string& itemName) const {
-  QAction* action = Action(itemName);
-  if (action == nullptr || !action->isEnabled()) return false;
-  if (kind_ == Kind::ShortcutHost) return true;
-  for (const MenuItem* item = model_->FindItem(itemName)->Parent(); item != model_; item = item->Parent()) {
-    auto menu = menus_.find(item);
-    if (menu == menus_.end() || !menu->second || !menu->second->menuAction()->isEnabled()) return false;
-  }
-  return true;
-}
-
 void MenuBarView::MenuItemChanged(MenuItem& item) {
   auto it = actions_.find(&item);
   if (it != actions_.end() && it->second) {

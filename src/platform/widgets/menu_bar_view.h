@@ -32,12 +32,7 @@ class MenuBarView : public MenuObserver {
   MenuBarView(const MenuBarView&) = delete;
   MenuBarView& operator=(const MenuBarView&) = delete;
 
-  MenuBar* Model() const { return model_; }
   Kind GetKind() const { return kind_; }
-  // The action of the first item of that name, or null when this view shows none.
-  QAction* Action(const std::string& itemName) const;
-  // Whether a user can reach the item: its action and, in a bar, its menus are enabled.
-  bool IsReachable(const std::string& itemName) const;
 
   void MenuItemChanged(MenuItem& item) override;
   void MenuStructureChanged() override;

@@ -33,7 +33,6 @@ class Runtime {
   static Runtime& Current();
   static bool Exists();
 
-  ProgramContext& Context() { return *context_; }
   Services& GetServices() { return context_->GetServices(); }
   const ProgramNames& Names() const { return names_; }
   Dispatcher& GetDispatcher() { return dispatcher_; }

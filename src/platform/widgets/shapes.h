@@ -121,7 +121,6 @@ class Line : public Control {
   void SetY2(int y);
   Color LineColor() const { return lineColor_; }
   void SetLineColor(Color color);
-  double BorderWidth() const { return borderWidth_; }
   void SetBorderWidth(double width);
 
  protected:

@@ -13,7 +13,6 @@ struct StaticTextDesign {
   ControlDesign control;
   std::optional<std::string> text, textFont;
   std::optional<double> textSize;
-  std::optional<int> textUnit;
   std::optional<Color> textColor;
   std::optional<bool> bold, italic, underline, multiline;
   std::optional<int> textAlign;  // 0 left, 1 centre, 2 right

@@ -457,7 +457,6 @@ void TextField::SetPassword(bool password) {
 }
 
 void TextField::SetLimitText(int limit) {
-  limitText_ = limit;
   if (line_ != nullptr) line_->setMaxLength(limit > 0 ? limit : 32767);
 }
 

@@ -19,9 +19,8 @@ namespace platform {
 
 struct TextFieldDesign {
   ControlDesign control;
-  std::optional<std::string> text, textFont, mask, format;
+  std::optional<std::string> text, textFont;
   std::optional<double> textSize;
-  std::optional<int> textUnit;
   std::optional<Color> textColor, backColor;
   std::optional<bool> bold, italic, underline;
   std::optional<int> alignment;  // 0 default, 1 left, 2 centre, 3 right
@@ -58,17 +57,12 @@ class TextField : public Control, public FontProperties {
   void SetReadOnly(bool readOnly);
   bool Password() const { return password_; }
   void SetPassword(bool password);
-  int LimitText() const { return limitText_; }
-  void SetLimitText(int limit);
+  void SetLimitText(int limit);  // 0: no limit
   bool AcceptTabs() const { return acceptTabs_; }
   void SetAcceptTabs(bool accept);
   // Stored only.
   bool UseFocusRing() const { return useFocusRing_; }
   void SetUseFocusRing(bool value) { useFocusRing_ = value; }
-  const std::string& Mask() const { return mask_; }
-  void SetMask(const std::string& mask) { mask_ = mask; }
-  const std::string& Format() const { return format_; }
-  void SetFormat(const std::string& format) { format_ = format; }
 
   // The selection, clamped to the text. Setting SelStart empties the selection.
   int SelStart() const { return selStart_; }
@@ -159,8 +153,6 @@ class TextField : public Control, public FontProperties {
     if (d.acceptTabs) SetAcceptTabs(*d.acceptTabs);
     if constexpr (requires { d.password; }) {
       if (d.password) SetPassword(*d.password);
-      if (d.mask) SetMask(*d.mask);
-      if (d.format) SetFormat(*d.format);
     }
     if (d.text) SetText(*d.text);
   }
@@ -210,9 +202,7 @@ class TextField : public Control, public FontProperties {
   Color textColor_{};
   Color backColor_ = Color::FromRgb(0xFFFFFF);
   int alignment_ = 0;
-  int limitText_ = 0;
   bool border_ = true, readOnly_ = false, password_ = false, acceptTabs_ = false, useFocusRing_ = true;
-  std::string mask_, format_;
 
   std::function<bool(const std::string&)> keyDown_;
   std::function<void()> gotFocus_, lostFocus_, selChange_, textChange_;
@@ -222,7 +212,6 @@ struct TextAreaDesign {
   ControlDesign control;
   std::optional<std::string> text, textFont;
   std::optional<double> textSize;
-  std::optional<int> textUnit;
   std::optional<Color> textColor, backColor;
   std::optional<bool> bold, italic, underline;
   std::optional<int> alignment;  // 0 default, 1 left, 2 centre, 3 right

@@ -24,8 +24,6 @@ class FontProperties {
   void SetTextFont(const std::string& face);
   double TextSize() const { return size_; }  // 0: the face's default size
   void SetTextSize(double size);
-  int TextUnit() const { return unit_; }  // stored: every size is taken as pixels
-  void SetTextUnit(int unit) { unit_ = unit; }
   bool Bold() const { return bold_; }
   void SetBold(bool bold);
   bool Italic() const { return italic_; }
@@ -43,7 +41,6 @@ class FontProperties {
   void ApplyFontDesign(const D& d) {
     if (d.textFont) SetTextFont(*d.textFont);
     if (d.textSize) SetTextSize(*d.textSize);
-    if (d.textUnit) SetTextUnit(*d.textUnit);
     if (d.bold) SetBold(*d.bold);
     if (d.italic) SetItalic(*d.italic);
     if (d.underline) SetUnderline(*d.underline);
@@ -52,7 +49,6 @@ class FontProperties {
  private:
   std::string face_ = "System";
   double size_ = 0;
-  int unit_ = 0;
   bool bold_ = false, italic_ = false, underline_ = false;
 };
 

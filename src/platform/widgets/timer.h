@@ -34,9 +34,6 @@ class Timer : public Control {
     action_ = Bind<F>(std::move(handler));
   }
 
-  // The Qt timer, for the layer and tests.
-  QTimer* QtTimer() const { return timer_.get(); }
-
  protected:
   virtual void HandleAction() { RaiseAction(); }
   void RaiseAction();

@@ -112,18 +112,6 @@ void Window::CloseRequested() {
   runtime_.GetDispatcher().Deliver([this] { Close(); });
 }
 
-void Window::RaiseOpen() {
-  if (open_) open_();
-}
-
-void Window::RaiseClose() {
-  if (close_) close_();
-}
-
-void Window::RaiseEnableMenuItems() {
-  if (enableMenuItems_) enableMenuItems_();
-}
-
 // ---------------------------------------------------------------------------------------------
 // Design properties and the frame
 
@@ -169,11 +157,6 @@ void Window::SetTitle(const std::string& title) {
   // Qt shows the application's name, the executable's, for an empty title: the program's name stands
   // there instead. Title() stays as the program set it.
   frame_->setWindowTitle(QString::fromStdString(title.empty() ? runtime_.Names().name : title));
-}
-
-void Window::SetWidth(int width) {
-  width_ = width;
-  FitFrame();
 }
 
 void Window::SetHeight(int height) {
@@ -314,30 +297,19 @@ void Window::AddMenuHandler(const std::string& itemName, std::function<bool()> h
   menuHandlers_[itemName] = std::move(handler);
 }
 
-std::optional<bool> Window::RunMenuCommand(const std::string& itemName) {
-  std::optional<bool> result;
+void Window::RunMenuCommand(const std::string& itemName) {
   auto it = menuHandlers_.find(itemName);
   if (it != menuHandlers_.end() && it->second) {
     std::function<bool()> handler = it->second;  // the handler may replace itself
-    result = handler();
+    handler();
   } else if (Application* application = runtime_.GetApplication()) {
-    result = application->RunMenuHandler(itemName);
+    application->RunMenuHandler(itemName);
   }
   if (!closing_ && !runtime_.HasEnded()) UpdateMenus();
-  return result;
-}
-
-QAction* Window::MenuAction(const std::string& itemName) const {
-  return menuView_ ? menuView_->Action(itemName) : nullptr;
-}
-
-bool Window::IsMenuItemReachable(const std::string& itemName) const {
-  return menuView_ && menuView_->IsReachable(itemName);
 }
 
 void Window::CommandChosen(const std::string& itemName) {
-  lastCommandResult_.reset();
-  runtime_.GetDispatcher().Deliver([this, itemName] { lastCommandResult_ = RunMenuCommand(itemName); });
+  runtime_.GetDispatcher().Deliver([this, itemName] { RunMenuCommand(itemName); });
 }
 
 void Window::UpdateMenus() {
@@ -496,13 +468,11 @@ void Window::BeginDesign(Control& c, const ControlDesign& d) {
   if (d.visible) c.visible_ = *d.visible;
   if (d.enabled) c.SetEnabled(*d.enabled);
   if (d.tabStop) c.tabStop_ = *d.tabStop;
-  if (d.autoDeactivate) c.autoDeactivate_ = *d.autoDeactivate;
   if (d.lockLeft) c.lockLeft_ = *d.lockLeft;
   if (d.lockTop) c.lockTop_ = *d.lockTop;
   if (d.lockRight) c.lockRight_ = *d.lockRight;
   if (d.lockBottom) c.lockBottom_ = *d.lockBottom;
   if (d.tabIndex) c.tabIndex_ = *d.tabIndex;
-  if (d.tabPanelIndex) c.tabPanelIndex_ = *d.tabPanelIndex;
   if (d.helpTag) c.SetHelpTag(*d.helpTag);
   c.UpdateGeometry();
 }

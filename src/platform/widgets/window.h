@@ -6,7 +6,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -15,7 +14,6 @@
 #include "platform/widgets/control.h"
 #include "platform/widgets/runtime.h"
 
-class QAction;
 class QWidget;
 
 namespace platform {
@@ -60,7 +58,6 @@ class Window : private ViewSite {
   void SetTitle(const std::string& title);
   int Width() const { return width_; }
   int Height() const { return height_; }
-  void SetWidth(int width);
   void SetHeight(int height);
   int MinWidth() const { return minWidth_; }
   int MinHeight() const { return minHeight_; }
@@ -109,8 +106,9 @@ class Window : private ViewSite {
   // While a command comes through this window, choosing the item of that name runs the handler.
   void AddMenuHandler(const std::string& itemName, std::function<bool()> handler);
   // Runs one command as delivered by this window: its own handler for the item, else the
-  // application's, else nothing; then brings the menus up to date. The handler's result.
-  std::optional<bool> RunMenuCommand(const std::string& itemName);
+  // application's, else nothing; then brings the menus up to date. The handler's result passes the
+  // command on to no other handler.
+  void RunMenuCommand(const std::string& itemName);
   // AutoEnable on every item of this window's bar (the application's for a window without one),
   // then this window's EnableMenuItems event, then the application's.
   void UpdateMenus();
@@ -131,10 +129,9 @@ class Window : private ViewSite {
   // (NilObjectException when none is registered under that name).
   template <class T, class D>
   void SetProperties(T& control, const D& design) {
-    const ControlDesign& common = CommonPart(design);
-    BeginDesign(control, common);
-    if constexpr (!std::is_same_v<D, ControlDesign>) control.ApplyDesign(design);
-    FinishDesign(control, common);
+    BeginDesign(control, design.control);
+    control.ApplyDesign(design);
+    FinishDesign(control, design.control);
   }
 
   // The registered control, or null: an array's name without an index, an index that no member has,
@@ -157,30 +154,18 @@ class Window : private ViewSite {
   int MemberCount() const { return static_cast<int>(members_.size()); }
   const std::string& MemberName(int i) const;
 
-  void OnOpen(std::function<void()> handler) { open_ = std::move(handler); }
-  void OnClose(std::function<void()> handler) { close_ = std::move(handler); }
-  void OnEnableMenuItems(std::function<void()> handler) { enableMenuItems_ = std::move(handler); }
-
-  // The Qt view: the frame and its content surface (window coordinates). For the layer and tests.
+  // The Qt view: the frame and its content surface (window coordinates).
   QWidget* FrameWidget() const;
   QWidget* ContentWidget() const;
-  // The action that shows the item in this window's bar or shortcut host, or null.
-  QAction* MenuAction(const std::string& itemName) const;
-  // Whether a user can choose the item here now: shown, enabled, its menus enabled.
-  bool IsMenuItemReachable(const std::string& itemName) const;
-  // The result of the last command delivered through this window's menus.
-  std::optional<bool> LastCommandResult() const { return lastCommandResult_; }
 
  protected:
   virtual void Layout() {}
   virtual void CreateControls() {}
   virtual void AddMenuHandlers() {}
-  virtual void HandleOpen() { RaiseOpen(); }
-  virtual void HandleClose() { RaiseClose(); }
-  virtual void HandleEnableMenuItems() { RaiseEnableMenuItems(); }
-  void RaiseOpen();
-  void RaiseClose();
-  void RaiseEnableMenuItems();
+  // The window's events.
+  virtual void HandleOpen() {}
+  virtual void HandleClose() {}
+  virtual void HandleEnableMenuItems() {}
 
  private:
   template <class W>
@@ -199,11 +184,6 @@ class Window : private ViewSite {
     std::map<int, Control*> items;
   };
 
-  static const ControlDesign& CommonPart(const ControlDesign& design) { return design; }
-  template <class D>
-  static const ControlDesign& CommonPart(const D& design) {
-    return design.control;
-  }
   template <class T>
   static T& Cast(Control* control, const std::string& what) {
     if (control == nullptr) throw NilObjectException("No control registered as " + what + ".");
@@ -250,7 +230,6 @@ class Window : private ViewSite {
   void CloseRequested();                            // the window system's close request
   void Activated();
   void RefreshShortcutHost();  // the application's bar changed
-  bool IsBuilding() const { return building_; }
 
   Runtime& runtime_;
   std::unique_ptr<WindowFrame> frame_;  // the view
@@ -267,11 +246,9 @@ class Window : private ViewSite {
   std::map<std::string, std::size_t> memberIndex_;
   std::map<std::string, std::function<bool()>> menuHandlers_;
   std::function<void()> clearSlot_;
-  std::function<void()> open_, close_, enableMenuItems_;
   std::shared_ptr<Picture> backdrop_;
   platform::MenuBar* menuBar_ = nullptr;
   Window* withinParent_ = nullptr;
-  std::optional<bool> lastCommandResult_;
 
   std::string title_;
   int width_ = 300, height_ = 300;

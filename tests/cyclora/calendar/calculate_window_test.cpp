@@ -61,7 +61,7 @@ TEST_F(CalculateWindow, TakesTheLengthsTypedIntoTheFields) {
   Ui().Click(Get<platform::PushButton>("PushButton6"));  // the quick start's Ok
   auto typeOver = [this](const char* field, const char* text) {
     auto& f = Get<platform::TextField>(field);
-    Ui().TypeText(f, "");
+    Ui().Click(f);
     Ui().SelectText(f, 0, platform::Len(f.Text()));
     Ui().TypeText(f, text);
   };

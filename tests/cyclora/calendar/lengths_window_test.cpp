@@ -46,7 +46,6 @@ class LengthsWindow : public CalendarWindow {
   void Enter(const char* field, const char* arrows, const Entry& entry) {
     auto& f = Get<platform::TextField>(field);
     Ui().Click(f);
-    Ui().TypeText(f, "");
     Ui().SelectText(f, 0, platform::Len(f.Text()));
     Ui().PressKey(Window(), "Backspace");
     Ui().TypeText(f, entry.typed);

@@ -77,6 +77,7 @@ TEST(RoundedEditField, EveryKeyReachesTheFieldWhichLearnsItsFrame) {
   };
   for (const Case& c : std::vector<Case>{{"durciclo", "rcanvas1", "285"}, {"luteo", "rcanvas2", "146"}}) {
     RoundedEditFieldField& field = Field(window, c.field);
+    ui.Click(field, QPoint(field.Width() - 2, field.Height() / 2));  // after the text
     ui.TypeText(field, std::string(1, c.typed[2]));
     EXPECT_EQ(field.Text(), c.typed) << c.field;
     EXPECT_EQ(field.MyCanvas(), &Frame(window, c.frame)) << c.field;
@@ -92,9 +93,9 @@ TEST(RoundedEditField, FocusOnlyMovesHasFocusWithoutARoundedRing) {
   UiDriver ui;
   RoundedEditFieldField& durciclo = Field(window, "durciclo");
   RoundedEditFieldField& luteo = Field(window, "luteo");
-  ui.TypeText(luteo, "");
+  ui.Click(luteo);
   EXPECT_TRUE(luteo.HasFocus());
-  ui.TypeText(durciclo, "");
+  ui.Click(durciclo);
   EXPECT_TRUE(durciclo.HasFocus());
   EXPECT_FALSE(luteo.HasFocus());
   EXPECT_FALSE(durciclo.UseRoundedFocusRing());

@@ -56,6 +56,13 @@ inline bool MainControlsAre(bool enabled) {
   return true;
 }
 
+// The date field takes the focus without opening the mini calendar, which a click in it does: from the
+// luteal field, with Shift+Tab (the field's text is then all selected).
+inline void FocusDateFieldByKeyboard(UiDriver& ui) {
+  ui.Click(In<platform::TextField>("luteo"));
+  ui.PressKey(Main(), "Shift+Tab");
+}
+
 // The mini calendar's cell that shows the day of its month.
 inline platform::StaticText& MiniCalendarDay(int day) {
   for (int i = 1; i <= 42; ++i) {

@@ -160,6 +160,7 @@ TEST(MiniCalendar, APickSetsTheDateFieldClosesAndRecalculates) {
   StartFree(run);
   run.Clock().Set(2009, 9, 5, 18, 0, 0);
   UiDriver ui;
+  FocusDateFieldByKeyboard(ui);
   ui.TypeText(In<platform::TextField>("fechamens1"), "typed");
   EXPECT_EQ(mical::micaldatesel(), Date(2009, 9, 5, 7, 45, 30)) << "typing selects nothing";
   OpenMiniCalendar(ui);

@@ -189,7 +189,9 @@ TEST(MainWindowClosing, StoresItsInputsWhichTheNextStartReadsBack) {
     StartWith(run, {{"disclaimer", false}, {"fechamens1", "8/20/09"}, {"durmens", 3}});
     UiDriver ui;
     ui.ClickDown(In<platform::UpDownArrows>("UpDownArrows2"));
-    ui.TypeText(In<platform::TextField>("luteo"), "x");
+    auto& luteo = In<platform::TextField>("luteo");
+    ui.Click(luteo, QPoint(luteo.Width() - 2, luteo.Height() / 2));  // after the text
+    ui.TypeText(luteo, "x");
     ui.Click(In<RadioButton>("rbevitar"));
     ui.CloseBox(Main());
     EXPECT_TRUE(run.GetRuntime().HasEnded());

@@ -60,7 +60,7 @@ TEST(DisclaimerPanel, ReturnPushesThePanelsButtonThenCalculate) {
   ui.PressReturn(Main());
   ASSERT_TRUE(AllShown(kQuickStart, false)) << "the quick start's Ok";
   EXPECT_EQ(In<platform::ListBox>("ListBox1").ListCount(), 0);
-  ui.TypeText(In<platform::TextField>("luteo"), "");  // the focus in a field, as while typing
+  ui.Click(In<platform::TextField>("luteo"));  // the focus in a field, as while typing
   ui.PressReturn(Main());
   EXPECT_EQ(In<platform::ListBox>("ListBox1").ListCount(), 30) << "Calculate";
   EXPECT_EQ(TextOf("ov"), "16");
@@ -90,6 +90,7 @@ TEST(DisclaimerPanel, AgreePutsTheStoredCycleLengthBack) {
     ASSERT_TRUE(MainControlsAre(true));
     auto& durciclo = In<platform::TextField>("durciclo");
     durciclo.SetText("");
+    ui.Click(durciclo);
     ui.TypeText(durciclo, "35");
     ui.Click(In<platform::PushButton>("PushButton5"));
     EXPECT_EQ(durciclo.Text(), stored ? "31" : "35") << stored;

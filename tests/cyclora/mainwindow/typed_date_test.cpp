@@ -31,10 +31,9 @@ std::string PaintedFrom() {
   return lastMenstruation.SQLDateTime();
 }
 
-// The user replaces the field's whole text, as by selecting it and typing over it.
+// The user replaces the whole text of the field, which has the focus, as by selecting it and typing over it.
 void TypeOver(UiDriver& ui, const std::string& text) {
   platform::TextField& field = DateField();
-  ui.TypeText(field, "");  // the field takes the focus
   ui.SelectText(field, 0, platform::Len(field.Text()));
   if (text.empty()) {
     ui.PressKey(Main(), "Backspace");
@@ -73,6 +72,7 @@ TEST(TypedDate, CountsWhenItIsARealDayAndGivesWayOtherwise) {
       run.Clock().Set(2009, 9, 5, 10, 0, 0);
       StartFree(run);
       UiDriver ui;
+      FocusDateFieldByKeyboard(ui);
       TypeOver(ui, c.typed);
       ASSERT_EQ(DateField().Text(), c.typed);
       ui.PressKey(Main(), "Tab");
@@ -107,7 +107,7 @@ TEST(TypedDate, CalculateAndQuitTakeTheFieldWithoutATab) {
     run.Clock().Set(2009, 9, 5, 10, 0, 0);
     StartWith(run, {{"disclaimer", false}, {"fechamens1", "8/20/09"}});
     UiDriver ui;
-    ui.Click(DateField());
+    ui.Click(DateField());  // the field keeps the focus from here on
     ASSERT_TRUE(Main().micalvis) << "a click in the field opens the mini calendar";
     TypeOver(ui, "7/4/09");
     ui.Click(In<platform::PushButton>("calcular"));
@@ -142,6 +142,7 @@ TEST(TypedDate, TheMiniCalendarOpensOnTheTypedMonthUntilAPick) {
   run.Clock().Set(2009, 9, 5, 10, 0, 0);
   StartFree(run);
   UiDriver ui;
+  FocusDateFieldByKeyboard(ui);
   TypeOver(ui, "3/8/10");
   ui.PressKey(Main(), "Tab");
   ui.Click(In<platform::Canvas>("Canvas3"));

@@ -167,13 +167,14 @@ TEST(ApplicationCommands, AboutShowsTheAboutBox) {
   TestRuntime run;
   run.Start(Startup);
   UiDriver ui;
-  EXPECT_EQ(ui.ChooseMenu(MainWindow::main_(), "AppleAbout"), false);
+  EXPECT_TRUE(ui.ChooseMenu(MainWindow::main_(), "AppleAbout"));
   ASSERT_NE(AquaAboutBox::IfExists(), nullptr);
   EXPECT_EQ(
       run.GetRuntime().Windows(),
       (std::vector<platform::Window*>{&MainWindow::main_(), preferences::IfExists(), AquaAboutBox::IfExists()}));
   EXPECT_EQ(MainWindow::main_().MenuBar(), &MenuBar1_());
-  EXPECT_EQ(ui.ChooseMenu(MainWindow::main_(), "FileClose"), std::nullopt) << "only the about box answers Close";
+  ui.ChooseMenu(MainWindow::main_(), "FileClose");
+  EXPECT_NE(AquaAboutBox::IfExists(), nullptr) << "only the about box answers Close";
   EXPECT_TRUE(MainWindow::main_().Visible());
 }
 
@@ -198,7 +199,7 @@ TEST(ApplicationCommands, PageSetupKeepsTheLastConfirmedSetup) {
     UiDriver ui;
     for (const Answer& answer : c.answers) {
       run.PageSetup().Queue(answer.accepted, answer.setup);
-      EXPECT_EQ(ui.ChooseMenu(MainWindow::main_(), "FilePSetup"), false) << c.what;
+      EXPECT_TRUE(ui.ChooseMenu(MainWindow::main_(), "FilePSetup")) << c.what;
     }
     EXPECT_EQ(App_().PageSettings, c.kept) << c.what;
     ASSERT_EQ(run.PageSetup().Runs().size(), c.answers.size()) << c.what;

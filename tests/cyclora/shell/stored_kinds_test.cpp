@@ -104,15 +104,16 @@ TEST(StoredValuesOfAnotherKind, NeverStopTheProgramAndLeaveASoundFile) {
       if (!c.inFile) BPrefs::SetValue(c.key, c.stored);
       Startup();
     });
-    ASSERT_EQ(run.GetDispatcher().UnhandledExceptionCount(), 0)
-        << c.what << ": " << run.GetDispatcher().LastUnhandledException();
+    ASSERT_EQ(run.Messages().UnhandledExceptions().size(), 0u)
+        << c.what << ": " << run.Messages().UnhandledExceptions().front().className << ": "
+        << run.Messages().UnhandledExceptions().front().message;
     ASSERT_NE(MainWindow::IfExists(), nullptr) << c.what;
     EXPECT_TRUE(MainWindow::main_().Visible()) << c.what;
     ASSERT_EQ(run.Updates().Checks().size(), 1u) << c.what << ": the check at start";
     EXPECT_EQ(run.Updates().Checks()[0].kind, CheckKind::Background) << c.what;
 
     UiDriver ui;
-    EXPECT_EQ(ui.ChooseMenu(MainWindow::main_(), "ckupdt"), false) << c.what;
+    EXPECT_TRUE(ui.ChooseMenu(MainWindow::main_(), "ckupdt")) << c.what;
     ASSERT_EQ(run.Updates().Checks().size(), 2u) << c.what << ": Check for Updates";
     EXPECT_EQ(run.Updates().Checks()[1].kind, CheckKind::Interactive) << c.what;
     EXPECT_EQ(Module1::ckupmenu(), 0) << c.what;
@@ -120,7 +121,7 @@ TEST(StoredValuesOfAnotherKind, NeverStopTheProgramAndLeaveASoundFile) {
     ui.ChooseMenu(MainWindow::main_(), "FileQuit");
     EXPECT_TRUE(run.GetRuntime().HasEnded()) << c.what;
     EXPECT_EQ(run.GetRuntime().ExitStatus(), 0) << c.what;
-    EXPECT_EQ(run.GetDispatcher().UnhandledExceptionCount(), 0) << c.what;
+    EXPECT_EQ(run.Messages().UnhandledExceptions().size(), 0u) << c.what;
     EXPECT_TRUE(run.Messages().Messages().empty()) << c.what;
 
     const platform::DictionaryPtr saved = SettingsLeftBehind(run);

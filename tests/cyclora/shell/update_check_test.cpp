@@ -43,7 +43,7 @@ TEST(UpdateCheck, FollowsTheSettingAtStartAndAlwaysRunsFromTheMenu) {
     std::vector<CheckKind> expected = c.atStart;
     expected.push_back(CheckKind::Interactive);
     UiDriver ui;
-    EXPECT_EQ(ui.ChooseMenu(MainWindow::main_(), "ckupdt"), false) << c.what;
+    EXPECT_TRUE(ui.ChooseMenu(MainWindow::main_(), "ckupdt")) << c.what;
     EXPECT_EQ(Kinds(run), expected) << c.what;
     EXPECT_EQ(Module1::ckupmenu(), 0) << c.what;
     EXPECT_EQ(run.Updates().Loads(),
@@ -57,7 +57,7 @@ TEST(UpdateCheck, WithoutTheFrameworkFolderDoesNothing) {
   TestRuntime run;
   run.Start(Startup);
   UiDriver ui;
-  EXPECT_EQ(ui.ChooseMenu(MainWindow::main_(), "ckupdt"), false);
+  EXPECT_TRUE(ui.ChooseMenu(MainWindow::main_(), "ckupdt"));
   EXPECT_EQ(Module1::ckupmenu(), 0);
   EXPECT_TRUE(run.Updates().Loads().empty());
   EXPECT_TRUE(run.Updates().Updaters().empty());

@@ -40,7 +40,7 @@ constexpr char kCreditsKey[] = "Textos.kAppAboutBoxCredits";
 
 // The About command of the application menu, chosen in the main window.
 AquaAboutBox& ChooseAbout(UiDriver& ui) {
-  EXPECT_EQ(ui.ChooseMenu(MainWindow::main_(), "AppleAbout"), false);
+  EXPECT_TRUE(ui.ChooseMenu(MainWindow::main_(), "AppleAbout"));
   AquaAboutBox* box = AquaAboutBox::IfExists();
   if (box == nullptr) throw std::runtime_error("The About command showed no about box.");
   return *box;
@@ -169,7 +169,7 @@ TEST(AboutBox, EveryWayOfClosingEnablesTheMainControlsAndTheNextUseMakesItAfresh
       {"close box", [](UiDriver& ui, AquaAboutBox& box) { ui.CloseBox(box); }},
       {"Ctrl+W", [](UiDriver& ui, AquaAboutBox& box) { ui.PressKey(box, "Ctrl+W"); }},
       {"File > Close",
-       [](UiDriver& ui, AquaAboutBox& box) { EXPECT_EQ(ui.ChooseMenu(box, "FileClose"), false); }},
+       [](UiDriver& ui, AquaAboutBox& box) { EXPECT_TRUE(ui.ChooseMenu(box, "FileClose")); }},
   };
   for (const Way& way : ways) {
     TestRuntime run;

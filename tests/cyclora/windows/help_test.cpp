@@ -58,7 +58,7 @@ struct Program {
   ayuda& Help() { return *ayuda::IfExists(); }
   HTMLField& Page() { return Help().Get<HTMLField>("HTMLField1"); }
   platform::PopupMenu& Topics() { return Help().Get<platform::PopupMenu>("PopupMenu1"); }
-  void ChooseHelp() { EXPECT_EQ(ui.ChooseMenu(Main(), "MyAppHelp"), false); }
+  void ChooseHelp() { EXPECT_TRUE(ui.ChooseMenu(Main(), "MyAppHelp")); }
   bool MainInputsEnabled(bool enabled) { return InputsEnabled(Main(), enabled); }
 };
 

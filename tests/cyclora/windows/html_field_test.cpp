@@ -76,8 +76,9 @@ struct Page {
     return {field->SelBold(), field->SelItalic(), field->SelTextColor(), field->SelTextSize(),
             field->SelTextFont()};
   }
-  // The user puts the insertion point there, coming from the end of the text.
+  // The user clicks into the field, then puts the insertion point there, coming from the end of the text.
   std::vector<std::string> ClicksAt(int position) {
+    ui.Click(*field);
     ui.SelectText(*field, platform::Len(field->Text()), 0);
     clicks.clear();
     ui.SelectText(*field, position, 0);
