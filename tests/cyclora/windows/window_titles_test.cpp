@@ -60,13 +60,13 @@ TEST_F(WindowTitles, AWindowWithoutATitleShowsTheProgramsName) {
   EXPECT_EQ(main.Title(), "Cyclora Calculator");
   EXPECT_EQ(Shown(main), "Cyclora Calculator");
 
-  ASSERT_EQ(ui_.ChooseMenu(main, "AppleAbout"), false);
+  ASSERT_TRUE(ui_.ChooseMenu(main, "AppleAbout"));
   AquaAboutBox& about = AquaAboutBox::AquaAboutBox_();
   EXPECT_EQ(about.Title(), "") << "the design gives none";
   EXPECT_EQ(Shown(about), "Cyclora Calculator");
 
   // The others show their own titles, as they stand now.
-  ASSERT_EQ(ui_.ChooseMenu(main, "MyAppHelp"), false);
+  ASSERT_TRUE(ui_.ChooseMenu(main, "MyAppHelp"));
   preferences::preferences_().Show();
   for (const platform::Window* titled : {static_cast<platform::Window*>(&ayuda::ayuda_()),
                                          static_cast<platform::Window*>(&preferences::preferences_())}) {
