@@ -13,10 +13,33 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <optional>
 
 // Faults made without privileges, each in a forked child so that the test process keeps its own limits
 // and capabilities.
 namespace platform::testing {
+
+// The child's wait status, awaited for `limit` at most, with `pause` between looks (10 ms asleep when
+// there is none). A child that has not ended by then is killed and reaped, and there is none.
+inline std::optional<int> AwaitExit(pid_t child, std::chrono::milliseconds limit,
+                                    const std::function<void()>& pause = {}) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  int status = 0;
+  for (;;) {
+    const pid_t ended = waitpid(child, &status, WNOHANG);
+    if (ended == child) return status;
+    if (ended < 0) return std::nullopt;  // not a child of ours: nothing to kill
+    if (std::chrono::steady_clock::now() >= deadline) break;
+    if (pause) {
+      pause();
+    } else {
+      usleep(10000);
+    }
+  }
+  kill(child, SIGKILL);
+  waitpid(child, &status, 0);
+  return std::nullopt;
+}
 
 // Runs `body` in a forked child. The child's failures are printed by the child and fail this test through
 // its exit status. A child that has not ended within `limit` (far beyond what a body takes) is killed.
@@ -32,19 +55,9 @@ inline void InChild(const std::function<void()>& body,
     std::fflush(stderr);
     _exit(::testing::Test::HasFailure() ? 1 : 0);
   }
-  int status = 0;
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  pid_t ended = 0;
-  while ((ended = waitpid(child, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline) {
-    usleep(10000);
-  }
-  if (ended == 0) {
-    kill(child, SIGKILL);
-    waitpid(child, &status, 0);
-    FAIL() << "the child had not ended after " << limit.count() << " s: killed";
-  }
-  ASSERT_EQ(ended, child);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child's failures are printed above";
+  const std::optional<int> status = AwaitExit(child, limit);
+  ASSERT_TRUE(status.has_value()) << "the child had not ended after " << limit.count() << " s: killed";
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "the child's failures are printed above";
 }
 
 // Takes CAP_DAC_OVERRIDE and CAP_DAC_READ_SEARCH out of the effective capabilities, so that file and folder

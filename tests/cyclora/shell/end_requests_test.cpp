@@ -167,13 +167,7 @@ bool AwaitEvent(int fd, const char* name, std::uint32_t mask, int milliseconds) 
 
 // Whether the process catches the signal now (its handler is installed), from /proc.
 bool Catches(pid_t child, int signal) {
-  QFile status(QStringLiteral("/proc/%1/status").arg(child));
-  if (!status.open(QIODevice::ReadOnly)) return false;
-  for (const QByteArray& line : status.readAll().split('\n')) {
-    if (line.startsWith("SigCgt:"))
-      return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
-  }
-  return false;
+  return (StatusMask(child, "SigCgt").value_or(0) >> (signal - 1)) & 1;
 }
 
 // Whether Qt has loaded its platform plugin into the process yet.
@@ -206,6 +200,7 @@ struct ChildOutcome {
   bool goneBeforeLast = false;  // it had ended, or written its file, before the last signal of the list
   int sent = 0;
   bool written = false;
+  std::string errors;  // its standard error
 };
 
 // Generous for a loaded machine, and still far from a dialog that waits for a person.
@@ -245,10 +240,8 @@ std::string Describe(const platform::DictionaryPtr& table) {
 
 ChildOutcome RunChild(const ChildRun& c, const QTemporaryDir& root) {
   ChildOutcome outcome;
+  ChildProgram program(root, {.hangupIgnored = c.hangupIgnored});
   const QDir folder(root.path());
-  if (!MakeChildFolders(folder) || !folder.mkdir("app") ||
-      !QFile::setPermissions(folder.filePath("app"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
-    return outcome;
   const QString config = folder.filePath("config");
   {
     const std::optional<std::string> bytes = BPrefs::SaveToBytes(StoredBefore());
@@ -256,14 +249,8 @@ ChildOutcome RunChild(const ChildRun& c, const QTemporaryDir& root) {
     if (!bytes || !out.open(QIODevice::WriteOnly)) return outcome;
     out.write(bytes->data(), static_cast<qint64>(bytes->size()));
   }
-  // The program looks for the update framework beside its executable: a link of it in the folder.
-  std::string path = CYCLORA_EXECUTABLE;
+  // The program looks for the update framework beside its executable.
   if (c.brokenFramework) {
-    const std::string linked = folder.filePath("app/cyclora").toStdString();
-    if (::link(path.c_str(), linked.c_str()) != 0 &&
-        !QFile::copy(QString::fromStdString(path), QString::fromStdString(linked)))
-      return outcome;
-    path = linked;
     QFile framework(folder.filePath("app/Sparkle.framework"));  // not a folder: it cannot be loaded
     if (!framework.open(QIODevice::WriteOnly)) return outcome;
   }
@@ -274,13 +261,13 @@ ChildOutcome RunChild(const ChildRun& c, const QTemporaryDir& root) {
   if (watch < 0 || inotify_add_watch(watch, config.toUtf8().constData(), IN_CLOSE_NOWRITE | IN_MOVED_TO) < 0)
     return outcome;
 
-  const pid_t child = StartChild(path, ChildEnvironment(folder), c.hangupIgnored);
-  if (child < 0) return outcome;
+  if (!program.Start()) return outcome;
+  const pid_t child = program.Id();
   if (c.when == SendWhen::SettingsRead) {
     outcome.up = AwaitEvent(watch, BPrefs::kFileName, IN_CLOSE_NOWRITE, kUpBoundMilliseconds);
   } else {
     QDeadlineTimer deadline(kUpBoundMilliseconds);
-    while (!(outcome.up = Catches(child, SIGTERM)) && !deadline.hasExpired() && Running(child)) {
+    while (!(outcome.up = Catches(child, SIGTERM)) && !deadline.hasExpired() && program.Running()) {
     }
     outcome.platformStartedAtSignal = PlatformStarted(child);
   }
@@ -292,17 +279,18 @@ ChildOutcome RunChild(const ChildRun& c, const QTemporaryDir& root) {
       if (i > 0) std::this_thread::sleep_for(c.apart);
       if (i > 0 && i + 1 == c.sends.size()) {
         outcome.written = AwaitEvent(watch, BPrefs::kFileName, IN_MOVED_TO, 0);
-        outcome.goneBeforeLast = outcome.written || !Running(child);
+        outcome.goneBeforeLast = outcome.written || !program.Running();
       }
       kill(child, c.sends[i]);
       ++outcome.sent;
     }
-    while (c.untilEnded && Running(child) && !sinceSignal.hasExpired(kEndBoundMilliseconds)) {
+    while (c.untilEnded && program.Running() && !sinceSignal.hasExpired(kEndBoundMilliseconds)) {
       std::this_thread::sleep_for(c.apart);
       kill(child, c.sends[outcome.sent++ % c.sends.size()]);
     }
   }
-  outcome.status = AwaitExit(child, outcome.up ? kEndBoundMilliseconds : 0);
+  outcome.status = program.AwaitExit(outcome.up ? kEndBoundMilliseconds : 0);
+  outcome.errors = program.Errors();
   outcome.millisecondsToExit = static_cast<double>(sinceSignal.nsecsElapsed()) / 1e6;
   outcome.written = AwaitEvent(watch, BPrefs::kFileName, IN_MOVED_TO, 0) || outcome.written;
   close(watch);
@@ -351,9 +339,11 @@ TEST(EndRequests, TheRealProgramEndsBySignalsWithItsSettingsWritten) {
         outcome = RunChild(c, *root);
         if (!outcome.platformStartedAtSignal) break;
       }
-      ASSERT_TRUE(outcome.up) << "the program never got to where the signal was to be sent";
+      ASSERT_TRUE(outcome.up) << "the program never got to where the signal was to be sent:\n"
+                              << outcome.errors;
       ASSERT_TRUE(outcome.status.has_value())
-          << "the program had not ended " << kEndBoundMilliseconds << " ms after the first signal";
+          << "the program had not ended " << kEndBoundMilliseconds << " ms after the first signal:\n"
+          << outcome.errors;
       std::printf("%s: %d signal(s), ended %.0f ms after the first\n", c.name, outcome.sent,
                   outcome.millisecondsToExit);
       EXPECT_FALSE(outcome.platformStartedAtSignal) << "the signals were caught only after Qt had started";
@@ -363,7 +353,7 @@ TEST(EndRequests, TheRealProgramEndsBySignalsWithItsSettingsWritten) {
       if (c.hangupIgnored) {
         EXPECT_FALSE(outcome.goneBeforeLast) << "the hangup ended the program";
       }
-      EXPECT_EQ(StatusInWords(*outcome.status), "exit 0");
+      EXPECT_EQ(StatusInWords(*outcome.status), "exit 0") << outcome.errors;
       EXPECT_TRUE(outcome.written) << "no save took the file's place";
 
       const QDir config(QDir(root->path()).filePath("config"));

@@ -3,22 +3,68 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "child_program.h"
 #include "platform/core/dictionary.h"
 #include "platform/special_files.h"
-#include "program_child.h"
 #include "settings/bprefs.h"
 
 namespace cyclora::testing {
 namespace {
+
+// Generous for a loaded machine, and still far from a program that hangs.
+constexpr int kChildStartMilliseconds = 60000;
+constexpr int kChildEndMilliseconds = 20000;
+
+struct ChildEnd {
+  bool up = false;                // the program got to where its settings had been read
+  bool fileOverrideKept = false;  // it could still override file modes when it was to run without
+  std::optional<int> status;      // the wait status; none when it had not ended in time (it was killed)
+  std::string standardError;
+
+  // The lines of standard error that begin with the text.
+  std::vector<std::string> LinesStartingWith(const std::string& start) const {
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    while (at < standardError.size()) {
+      std::size_t end = standardError.find('\n', at);
+      if (end == std::string::npos) end = standardError.size();
+      const std::string line = standardError.substr(at, end - at);
+      if (line.starts_with(start)) lines.push_back(line);
+      at = end + 1;
+    }
+    return lines;
+  }
+  bool EndedWell() const { return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0; }
+};
+
+// Runs the program and ends it by SIGTERM, its normal way out, once it has read its settings: it makes its
+// main window right after, and the first picture it opens says so. `beforeEnd` runs just before SIGTERM.
+ChildEnd RunProgram(const QTemporaryDir& root, const ChildSetup& setup,
+                    const std::function<void()>& beforeEnd) {
+  ChildEnd end;
+  ChildProgram program(root, setup);
+  if (!program.Start()) return end;
+  end.up = program.AwaitFirstPicture(kChildStartMilliseconds);
+  if (end.up) {
+    end.fileOverrideKept = setup.withoutFileOverride && program.OverridesFileModes();
+    if (beforeEnd) beforeEnd();
+    kill(program.Id(), SIGTERM);
+  }
+  end.status = program.AwaitExit(end.up ? kChildEndMilliseconds : 0);
+  end.standardError = program.Errors();
+  return end;
+}
 
 // What the program saves of a session that changes nothing: its own file with every key it writes, in its
 // order, from a build of another version (so a save that went through is told by its bytes).
@@ -90,9 +136,9 @@ void ExpectRun(const SavingRun& r) {
   ChildSetup setup;
   setup.configHome = root + "/" + r.configHome;
   if (r.prepare) r.prepare(root, setup);
-  if (r.beforeEnd) setup.beforeEnd = [&] { r.beforeEnd(folder); };
-
-  const ChildEnd end = RunProgram(dir, setup);
+  const ChildEnd end = RunProgram(dir, setup, [&] {
+    if (r.beforeEnd) r.beforeEnd(folder);
+  });
   SetMode(folder, 0700);  // whatever the run made of it, to look inside
   ASSERT_TRUE(end.up) << "the program never read its settings:\n" << end.standardError;
   ASSERT_FALSE(end.fileOverrideKept) << "the program could still override file modes: the run proves nothing";

@@ -1,10 +1,8 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -276,42 +274,23 @@ TEST(Quitting, AFullSettingsFileStillTakesTheProgramsKeys) {
   for (int i = 0; i < others; ++i) EXPECT_EQ(saved->HasKey("other " + std::to_string(i)), i < kept) << i;
 }
 
-// What the child writes on its standard output until it closes it, for the given time at most.
-std::string OutputOf(int fd, int milliseconds) {
-  std::string output;
-  QDeadlineTimer deadline(milliseconds);
-  char buffer[4096];
-  while (!deadline.hasExpired()) {
-    pollfd ready{fd, POLLIN, 0};
-    if (poll(&ready, 1, static_cast<int>(deadline.remainingTime())) <= 0) continue;
-    const ssize_t length = read(fd, buffer, sizeof buffer);
-    if (length <= 0) break;
-    output.append(buffer, static_cast<std::size_t>(length));
-  }
-  return output;
-}
-
 // The real process entry with the program's start-up, quit as a person does, with Ctrl+Q in the main
 // window, while a folder stands where the settings file goes: every save of the way out fails, and the
 // report, posted while quitting, comes up before the process ends (printed by the person beside it).
 TEST(Quitting, TheRealProgramQuitThroughItsMenuReportsAFailedSaveBeforeItEnds) {
   const QTemporaryDir root;
   ASSERT_TRUE(root.isValid());
-  const QDir folder(root.path());
-  ASSERT_TRUE(MakeChildFolders(folder));
-  const std::string file = folder.filePath(QStringLiteral("config/") + BPrefs::kFileName).toStdString();
+  ChildProgram program(root, {.program = CYCLORA_QUIT_BY_MENU});
+  const std::string file =
+      QDir(root.path()).filePath(QStringLiteral("config/") + BPrefs::kFileName).toStdString();
   platform::testing::MakeFolder(file);
-  int output[2];
-  ASSERT_EQ(pipe2(output, O_CLOEXEC), 0);
-  const pid_t child = StartChild(CYCLORA_QUIT_BY_MENU, ChildEnvironment(folder), false, output[1]);
-  close(output[1]);
-  ASSERT_GT(child, 0);
-  const std::string printed = OutputOf(output[0], 20000);
-  close(output[0]);
-  const std::optional<int> status = AwaitExit(child, 10000);
+  ASSERT_TRUE(program.Start());
+  // Far beyond the second it takes; what it prints is read meanwhile.
+  const std::optional<int> status = program.AwaitExit(30000);
+  const std::string& printed = program.Output();
 
-  ASSERT_TRUE(status.has_value()) << "it had not ended; it printed:\n" << printed;
-  EXPECT_EQ(StatusInWords(*status), "exit 0");
+  ASSERT_TRUE(status.has_value()) << "it had not ended; it printed:\n" << printed << program.Errors();
+  EXPECT_EQ(StatusInWords(*status), "exit 0") << program.Errors();
   const std::string box = "message box: Your settings could not be saved to \u201c" + file + "\u201d: ";
   const std::size_t shown = printed.find(box);
   ASSERT_NE(shown, std::string::npos) << "no failed-save report; it printed:\n" << printed;
