@@ -43,9 +43,10 @@ constexpr struct {
 
 bool ProgramReads(const platform::Variant& key, const platform::Variant& value) {
   if (key.Type() != Kind::String) return false;
-  const std::string text = key.StringValue();
+  const std::u32string folded = platform::CaseFolded(key.StringValue());  // once: a key may be long
   for (const auto& known : kProgramKeys) {
-    if (platform::TextEquals(known.key, text)) return value.Type() == known.kind;  // as the table finds it
+    // As the table finds it: letter case aside.
+    if (platform::CaseFolded(known.key) == folded) return value.Type() == known.kind;
   }
   return false;
 }
