@@ -29,8 +29,9 @@ namespace cyclora::BDictionary {
 inline constexpr int kMaxDepth = 32;
 // All the tables of one record together hold at most this many entries (the settings table has fourteen).
 // Building a table compares each new key with every key before it (by the hash of its folded text first),
-// so this cap and the file-size cap bound the time a hostile file can take to load: a few milliseconds for
-// a file at the size cap with this many long keys alike up to their last characters.
+// so this cap and the file-size cap bound the time a hostile file can take to load: about ten milliseconds
+// for a file at the size cap with this many long keys alike up to their last characters, the loader's check
+// that it saves again included.
 inline constexpr int kMaxEntries = 128;
 
 inline constexpr int kTagInteger = 2;

@@ -47,9 +47,10 @@ constexpr struct {
 
 bool ProgramReads(const platform::Variant& key, const platform::Variant& value) {
   if (key.Type() != Kind::String) return false;
-  const std::string text = key.StringValue();
+  const std::u32string folded = platform::CaseFolded(key.StringValue());  // once: a key may be long
   for (const auto& known : kProgramKeys) {
-    if (platform::TextEquals(known.key, text)) return value.Type() == known.kind;  // as the table finds it
+    // As the table finds it: letter case aside.
+    if (platform::CaseFolded(known.key) == folded) return value.Type() == known.kind;
   }
   return false;
 }
@@ -160,6 +161,16 @@ platform::MemoryBlockPtr EncipheredRecord(const platform::DictionaryPtr& table, 
   return BDictionary::Encrypt(record, GenerateKey());
 }
 
+// A loaded table is taken only when every save can write it again: with the entry that each save stores
+// and through the save's own record, leaving out what a save leaves out, so that what loads and what saves
+// cannot drift apart. Any other table counts as beyond the cap, as a first run whose save replaces the file.
+bool SavesAgain(const platform::Dictionary& loaded) {
+  const auto saved = std::make_shared<platform::Dictionary>(loaded);
+  saved->SetValue("app_vers", AppVersionCode());  // as Save stores it, over a value of any kind or case
+  std::string failure;
+  return EncipheredRecord(saved, failure) != nullptr;
+}
+
 }  // namespace
 
 platform::Variant Value(const platform::Variant& key) {
@@ -255,8 +266,10 @@ platform::DictionaryPtr LoadFromBytes(std::string_view fileBytes) {
   if (size < kHeaderSize || size > kMaxFileSize) return EmptyTable();
   const platform::MemoryBlockPtr file = platform::MemoryBlock::FromBytes(fileBytes);
   file->SetLittleEndian(false);
-  return TableOf({file->Bytes(0, static_cast<std::int64_t>(kMagic.size())), file->Int16(6), file->Byte(8),
-                  file->Bytes(kHeaderSize, size - kHeaderSize)});
+  platform::DictionaryPtr table =
+      TableOf({file->Bytes(0, static_cast<std::int64_t>(kMagic.size())), file->Int16(6), file->Byte(8),
+               file->Bytes(kHeaderSize, size - kHeaderSize)});
+  return SavesAgain(*table) ? table : EmptyTable();
 }
 
 std::optional<std::string> SaveToBytes(const platform::DictionaryPtr& table) {

@@ -17,11 +17,12 @@
 // (see BDictionary), to the end of the file.
 //
 // Loading never fails and never blocks: a missing file, anything at the path but a regular file or a link to
-// one, a file that cannot be opened or read as a table, or one larger than kMaxFileSize gives the empty
-// table, as on a first run. Nothing read from the file is ever logged or shown. A regular file that could not
-// be opened or read to its end (no read permission, a read error), and a path that could not be looked at
-// for any reason but the file's plain absence (a folder that cannot be searched), is never replaced in that
-// run: every Save fails instead.
+// one, a file that cannot be opened or read as a table, one larger than kMaxFileSize, or one whose table a
+// save could not write again (with "app_vers" stored and the entries a save leaves out left out) gives the
+// empty table, as on a first run. Nothing read from the file is ever logged or shown. A regular file that
+// could not be opened or read to its end (no read permission, a read error), and a path that could not be
+// looked at for any reason but the file's plain absence (a folder that cannot be searched), is never
+// replaced in that run: every Save fails instead.
 namespace cyclora::BPrefs {
 
 inline constexpr char kFileName[] = "com.tenbex Prefs";
@@ -71,7 +72,8 @@ std::int32_t PackVersion(int major, int minor, int stage, int nonRelease);
 // The 67-byte pass of the settings cipher, built anew at each call from the build's constant text.
 std::string GenerateKey();
 
-// The table held by a settings file's bytes; the empty table for anything unreadable. Never fails.
+// The table held by a settings file's bytes; the empty table for anything unreadable, and for a table that
+// Save could not write again. Never fails.
 platform::DictionaryPtr LoadFromBytes(std::string_view fileBytes);
 // The bytes of a settings file holding the table, or as much of it as Save writes; none when the table
 // cannot be written (see Save).

@@ -194,12 +194,15 @@ TEST_F(BPrefsTest, FilesReadAsTheirHeaderAndPayloadSay) {
 }
 
 TEST_F(BPrefsTest, FilesBeyondTheSizeCapReadEmpty) {
-  // The last record runs to the end of the file, so padding lengthens the value.
+  // The last record runs to the end of the file, so padding lengthens the value. The file holds the entry
+  // every save stores, so that its save fits as well.
   const std::string header = Hex("42 50 72 65 66 73 01 00 00");
-  const std::string record = DictionaryRecord({Utf8Record("luteo"), Utf8Record("14")});
+  const std::string record =
+      DictionaryRecord({Utf8Record("app_vers"), Hex("00 02") + Int32Be(BPrefs::AppVersionCode()),
+                        Utf8Record("luteo"), Utf8Record("14")});
   const std::string atCap =
       header + record + std::string(BPrefs::kMaxFileSize - header.size() - record.size(), 'x');
-  EXPECT_EQ(BPrefs::LoadFromBytes(atCap)->Count(), 1);
+  EXPECT_EQ(BPrefs::LoadFromBytes(atCap)->Count(), 2);
   EXPECT_EQ(BPrefs::LoadFromBytes(atCap + "x")->Count(), 0);
   PutFile(atCap + "x");
   Restart();
