@@ -161,12 +161,17 @@ platform::MemoryBlockPtr EncipheredRecord(const platform::DictionaryPtr& table, 
   return BDictionary::Encrypt(record, GenerateKey());
 }
 
+// What every save stores before it writes, over a value of any kind or letter case under the key.
+void StoreVersion(platform::Dictionary& table) {
+  table.SetValue("app_vers", AppVersionCode());
+}
+
 // A loaded table is taken only when every save can write it again: with the entry that each save stores
 // and through the save's own record, leaving out what a save leaves out, so that what loads and what saves
 // cannot drift apart. Any other table counts as beyond the cap, as a first run whose save replaces the file.
 bool SavesAgain(const platform::Dictionary& loaded) {
   const auto saved = std::make_shared<platform::Dictionary>(loaded);
-  saved->SetValue("app_vers", AppVersionCode());  // as Save stores it, over a value of any kind or case
+  StoreVersion(*saved);
   std::string failure;
   return EncipheredRecord(saved, failure) != nullptr;
 }
@@ -187,7 +192,7 @@ bool HasKey(const platform::Variant& key) {
 
 void Save() {
   const platform::FolderItemPtr file = PrefsFile();
-  SetValue("app_vers", AppVersionCode());
+  StoreVersion(*Table());
   if (FileUnread()) throw platform::IOException(Textos::kSettingsFileUnread());
   std::string failure;
   const platform::MemoryBlockPtr record = EncipheredRecord(Table(), failure);
