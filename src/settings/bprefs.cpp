@@ -199,7 +199,7 @@ void Save() {
   if (!record) throw platform::IOException(failure);
   if (!file) throw platform::IOException(Textos::kSettingsNoFolder());
   platform::FileFault fault;
-  if (!file->Parent()->CreateAsFolder(fault)) throw platform::IOException(SaveReasons::Of(fault));
+  if (!file->Parent()->CreateAsFolder(&fault)) throw platform::IOException(SaveReasons::Of(fault));
   try {
     const platform::BinaryStreamPtr stream = file->CreateBinaryFile("????");
     stream->SetLittleEndian(false);

@@ -110,10 +110,10 @@ TEST_F(FolderItemTest, CreateAsFolderMakesEveryMissingLevelOwnerOnly) {
   EXPECT_TRUE(deep->CreateAsFolder()) << "an existing folder is fine";
   WriteAll(*File("plain"), "x");
   EXPECT_FALSE(File("plain")->CreateAsFolder());
-  std::string failure;
-  EXPECT_FALSE(File("plain")->Child("below")->Child("deeper")->CreateAsFolder(&failure));
-  EXPECT_EQ(failure, "the folder " + File("plain")->NativePath() +
-                         " cannot be made: something that is not a folder has its name");
+  FileFault fault;
+  EXPECT_FALSE(File("plain")->Child("below")->Child("deeper")->CreateAsFolder(&fault));
+  EXPECT_EQ(fault.step, FileFault::Step::kFolderNameTaken);
+  EXPECT_EQ(fault.path, File("plain")->NativePath()) << "the folder that could not be made";
 }
 
 TEST_F(FolderItemTest, ACreatedFileTakesTheOldOnesPlaceOnlyAtClose) {

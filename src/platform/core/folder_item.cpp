@@ -125,29 +125,19 @@ bool FolderItem::Delete() const {
   return !Exists();
 }
 
-bool FolderItem::CreateAsFolder(std::string* failure) const {
-  FileFault fault;
-  if (CreateAsFolder(fault)) return true;
-  if (failure != nullptr) {
-    *failure = "the folder " + fault.path + " cannot be made: " +
-               (fault.step == FileFault::Step::kFolderNameTaken
-                    ? std::string("something that is not a folder has its name")
-                    : fault.systemText);
-  }
-  return false;
-}
-
-bool FolderItem::CreateAsFolder(FileFault& fault) const {
+bool FolderItem::CreateAsFolder(FileFault* fault) const {
   if (IsDirectory()) return true;
   FolderItemPtr parent = Parent();
   if (parent != nullptr && !parent->CreateAsFolder(fault)) return false;
   if (mkdir(path_.c_str(), 0700) == 0) return true;
   const int error = errno;
   if (IsDirectory()) return true;  // made by someone else meanwhile
-  fault = error == EEXIST
-              ? FileFault{.step = FileFault::Step::kFolderNameTaken, .path = path_}
-              : FileFault{
-                    .step = FileFault::Step::kMakeFolder, .path = path_, .systemText = std::strerror(error)};
+  if (fault != nullptr) {
+    *fault = error == EEXIST ? FileFault{.step = FileFault::Step::kFolderNameTaken, .path = path_}
+                             : FileFault{.step = FileFault::Step::kMakeFolder,
+                                         .path = path_,
+                                         .systemText = std::strerror(error)};
+  }
   return false;
 }
 

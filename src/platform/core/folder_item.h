@@ -45,9 +45,8 @@ class FolderItem : public Object {
   // Removes the file, or the folder when it is empty; true when the item is gone afterwards.
   bool Delete() const;
   // Creates this folder and any missing folder above it, owner-only (0700); true when it is a folder after.
-  // When it is not, `failure` (if given) says which folder could not be made and why, or `fault` does.
-  bool CreateAsFolder(std::string* failure = nullptr) const;
-  bool CreateAsFolder(FileFault& fault) const;
+  // When it is not, `fault` (if given) says which folder could not be made and why.
+  bool CreateAsFolder(FileFault* fault = nullptr) const;
 
   // A stream on the existing file (read only, or read and write in place), nil when it cannot be opened.
   // Only a regular file, or a link to one, is opened: a folder, pipe, socket or device gives nil at once,
