@@ -142,9 +142,10 @@ platform::DictionaryPtr FittingTable(const platform::DictionaryPtr& table) {
   return fitting;
 }
 
-// The table's record, enciphered; nil with the reason, in words, when it cannot be written or its file
-// would be too large to load again even without the entries that may be left out.
-platform::MemoryBlockPtr EncipheredRecord(const platform::DictionaryPtr& table, std::string& failure) {
+// The table's record as a save writes it, before it is enciphered; nil with the reason, in words, when it
+// cannot be written or its file would be too large to load again even without the entries that may be left
+// out.
+platform::MemoryBlockPtr RecordToWrite(const platform::DictionaryPtr& table, std::string& failure) {
   platform::MemoryBlockPtr record = BDictionary::Convert(table);
   if (!record || kHeaderSize + record->Size() > kMaxFileSize) {
     const platform::DictionaryPtr fitting = FittingTable(table);
@@ -158,7 +159,12 @@ platform::MemoryBlockPtr EncipheredRecord(const platform::DictionaryPtr& table, 
     failure = SaveReasons::TooLarge(kHeaderSize + record->Size(), kMaxFileSize);
     return nullptr;
   }
-  return BDictionary::Encrypt(record, GenerateKey());
+  return record;
+}
+
+platform::MemoryBlockPtr EncipheredRecord(const platform::DictionaryPtr& table, std::string& failure) {
+  const platform::MemoryBlockPtr record = RecordToWrite(table, failure);
+  return record ? BDictionary::Encrypt(record, GenerateKey()) : nullptr;
 }
 
 // What every save stores before it writes, over a value of any kind or letter case under the key.
@@ -173,7 +179,7 @@ bool SavesAgain(const platform::Dictionary& loaded) {
   const auto saved = std::make_shared<platform::Dictionary>(loaded);
   StoreVersion(*saved);
   std::string failure;
-  return EncipheredRecord(saved, failure) != nullptr;
+  return RecordToWrite(saved, failure) != nullptr;
 }
 
 }  // namespace

@@ -22,6 +22,15 @@ class PlainWindow : public Window {
   void Layout() override { SetProperties(WindowDesign{.width = 300, .height = 200, .title = "Controls"}); }
 };
 
+// Makes, registers and designs a control on the window, as a window's creation code does.
+template <class T, class D>
+T& Place(Window& window, const std::string& name, const D& design) {
+  T& control = window.New<T>();
+  window.AddControl(name, control);
+  window.SetProperties(control, design);
+  return control;
+}
+
 // A run with the fakes, its plain window and a driver.
 struct ControlsRun {
   testing::TestRuntime run;
@@ -29,13 +38,9 @@ struct ControlsRun {
   PlainWindow& window = ProgramGlobal<WindowSlot<PlainWindow>>().Get();
   testing::UiDriver ui;
 
-  // Makes, registers and designs a control, as a window's creation code does.
   template <class T, class D>
   T& Place(const std::string& name, const D& design) {
-    T& control = window.New<T>();
-    window.AddControl(name, control);
-    window.SetProperties(control, design);
-    return control;
+    return tests::Place<T>(window, name, design);
   }
   template <class T, class D>
   T& Place(T& control, const std::string& name, const D& design) {

@@ -25,6 +25,16 @@
 namespace platform {
 namespace {
 
+// The message of the action's refusal, or "" when the driver took it.
+std::string RefusalOf(const std::function<void()>& act) {
+  try {
+    act();
+  } catch (const RuntimeException& refused) {
+    return refused.Message();
+  }
+  return "";
+}
+
 using tests::ControlsRun;
 
 // As the preferences window: shown within another window, modal to it.
@@ -85,13 +95,7 @@ TEST(UiDriver, RefusesWhatAWindowModalSheetKeepsTheUserFrom) {
   EXPECT_THROW(r.ui.SelectText(field, 0, 1), RuntimeException);
   EXPECT_THROW(r.ui.PressKey(r.window, "Return"), RuntimeException);
   EXPECT_THROW(r.ui.Click(helpButton), RuntimeException) << "a window above the blocked one";
-  std::string refusal;
-  try {
-    r.ui.Click(button);
-  } catch (const RuntimeException& refused) {
-    refusal = refused.Message();
-  }
-  EXPECT_EQ(refusal,
+  EXPECT_EQ(RefusalOf([&] { r.ui.Click(button); }),
             "No user could reach the control button in the window \"Controls\": the modal window \"Sheet\" "
             "blocks it.");
   EXPECT_EQ(mine, 1);
@@ -155,14 +159,16 @@ TEST(UiDriver, ScreenShowsWhatWasLastPaintedUntilTheRepaint) {
 TEST(UiDriver, RefusesAPointerWhosePointReachesAnotherControl) {
   ControlsRun r;
   auto label = [&](const std::string& name, int left) -> StaticText& {
-    return r.Place<StaticText>(name, StaticTextDesign{.control = {.left = left, .top = 10, .width = 40, .height = 20},
-                                                      .text = name});
+    return r.Place<StaticText>(
+        name,
+        StaticTextDesign{.control = {.left = left, .top = 10, .width = 40, .height = 20}, .text = name});
   };
   StaticText& lower = label("lower", 10);
   StaticText& upper = label("upper", 40);  // over lower's right quarter
-  auto& field =
-      r.Place<TextField>("field", TextFieldDesign{.control = {.left = 100, .top = 10, .width = 60, .height = 20}});
-  auto& away = r.Place<Canvas>("away", CanvasDesign{.control = {.left = 400, .top = 10, .width = 20, .height = 20}});
+  auto& field = r.Place<TextField>(
+      "field", TextFieldDesign{.control = {.left = 100, .top = 10, .width = 60, .height = 20}});
+  auto& away =
+      r.Place<Canvas>("away", CanvasDesign{.control = {.left = 400, .top = 10, .width = 20, .height = 20}});
   std::vector<std::string> events;
   for (StaticText* t : {&lower, &upper}) {
     t->OnMouseDown([&events](StaticText& me, int, int) {
@@ -177,7 +183,8 @@ TEST(UiDriver, RefusesAPointerWhosePointReachesAnotherControl) {
     std::function<void()> act;
     std::string refusal;
   };
-  const std::string underUpper = "No user could reach the control lower at 45, 15: the control upper lies there.";
+  const std::string underUpper =
+      "No user could reach the control lower at 45, 15: the control upper lies there.";
   for (const Case& c : std::vector<Case>{
            {"click", [&] { r.ui.Click(lower, covered); }, underUpper},
            {"press", [&] { r.ui.Press(lower, covered); }, underUpper},
@@ -193,13 +200,7 @@ TEST(UiDriver, RefusesAPointerWhosePointReachesAnotherControl) {
             },
             "The press was made on another control than lower."},
        }) {
-    std::string refusal;
-    try {
-      c.act();
-    } catch (const RuntimeException& refused) {
-      refusal = refused.Message();
-    }
-    EXPECT_EQ(refusal, c.refusal) << c.what;
+    EXPECT_EQ(RefusalOf(c.act), c.refusal) << c.what;
   }
   r.ui.Release(upper, QPoint(5, 5));
   EXPECT_EQ(events, std::vector<std::string>{"Down upper"}) << "only the press on upper reached a control";
@@ -292,10 +293,7 @@ struct Desktop {
   }
   template <class T, class D>
   T& Place(const std::string& name, const D& design) {
-    T& control = desk.New<T>();
-    desk.AddControl(name, control);
-    desk.SetProperties(control, design);
-    return control;
+    return tests::Place<T>(desk, name, design);
   }
   void Cover(const Control& control) {
     cover.SetLeft(control.Left());
@@ -313,14 +311,7 @@ struct Desktop {
 
 // What came of an action: the message of its refusal, or "" when the driver took it.
 std::function<std::string(Desktop&)> Act(std::function<void(Desktop&)> act) {
-  return [act = std::move(act)](Desktop& d) -> std::string {
-    try {
-      act(d);
-    } catch (const RuntimeException& refused) {
-      return refused.Message();
-    }
-    return "";
-  };
+  return [act = std::move(act)](Desktop& d) { return RefusalOf([&] { act(d); }); };
 }
 
 // Every action of the driver, on a control, a window or a menu item that no user could reach that way,
@@ -536,13 +527,8 @@ TEST(UiDriver, ChoosesARowOnlyInAList) {
   ControlsRun r;
   auto& popup = r.Place(r.window.New<NotAList>(), "popup",
                         PopupMenuDesign{.control = {.left = 10, .top = 10, .width = 80, .height = 22}});
-  std::string refusal;
-  try {
-    r.ui.ChooseRow(popup, 0);
-  } catch (const RuntimeException& refused) {
-    refusal = refused.Message();
-  }
-  EXPECT_EQ(refusal, "No user could choose a row of popup: what the pointer reaches there is no list.");
+  EXPECT_EQ(RefusalOf([&] { r.ui.ChooseRow(popup, 0); }),
+            "No user could choose a row of popup: what the pointer reaches there is no list.");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/special_files.h"
 #include "platform/version_info.h"
 #include "settings/bdictionary.h"
+#include "settings_check.h"
 
 namespace cyclora {
 namespace {
@@ -393,6 +394,72 @@ TEST_F(BPrefsTest, ATableBeyondTheCapsLeavesOutEntriesTheProgramNeverReads) {
 }
 
 // The text fields hold up to 32,767 characters each; at three bytes a character they still save and load.
+// The entries, then "durciclo" holding a text of '2's as long as makes the file, enciphered as the program
+// writes it but without the entry every save adds unless the entries hold one, exactly `size` bytes long.
+std::string FileOfSize(std::int64_t size, const Entries& entries) {
+  const auto file = [&](std::int64_t length) {
+    const platform::DictionaryPtr table = TableOf(entries);
+    table->SetValue("durciclo", std::string(static_cast<std::size_t>(length), '2'));
+    return *BPrefs::SaveToBytes(table);
+  };
+  std::string bytes = file(size - static_cast<std::int64_t>(file(0).size()));
+  EXPECT_EQ(static_cast<std::int64_t>(bytes.size()), size);
+  return bytes;
+}
+
+// A file the loader takes always saves again, "app_vers" added; one whose save could not write it again loads
+// as a first run, whose save then replaces it. A file made only of the program's own entries has nothing a
+// save may leave out to make room for "app_vers": 28 bytes, or 3 where it replaces a Boolean.
+TEST_F(BPrefsTest, AFileLoadsOnlyWhenItsSaveFitsWithTheVersionEntry) {
+  constexpr std::int64_t kCap = BPrefs::kMaxFileSize;
+  const Entries own = {{"luteo", "14"}, {"rbnino", true}, {"durmens", 2}};
+  const struct {
+    const char* what;
+    std::int64_t size;
+    Entries entries;
+    bool loads;
+  } cases[] = {
+      {"at the cap, no version entry", kCap, own, false},
+      {"the version entry just fits", kCap - 28, own, true},
+      {"a byte too many for the version entry", kCap - 27, own, false},
+      {"at the cap with its version entry", kCap, own + Entries{{"app_vers", 1}}, true},
+      {"a Boolean in other letters where the version goes, just fitting", kCap - 3,
+       own + Entries{{"App_Vers", true}}, true},
+      {"a Boolean in other letters where the version goes, a byte too many", kCap - 2,
+       own + Entries{{"App_Vers", true}}, false},
+      {"at the cap with an entry the program never reads, left out", kCap,
+       own + Entries{{"notes", std::string(40, 'n')}}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string file = FileOfSize(c.size, c.entries);
+    EXPECT_EQ(fuzz::CheckSettingsFile(file), "");
+    Restart();
+    PutFile(file);
+    EXPECT_EQ(BPrefs::HasKey("durciclo"), c.loads);
+    EXPECT_EQ(BPrefs::mPrefs()->Count(), c.loads ? static_cast<int>(c.entries.size()) + 1 : 0);
+    try {
+      BPrefs::Save();
+    } catch (const platform::IOException& e) {
+      ADD_FAILURE() << e.Message();
+      continue;
+    }
+    const std::string saved = FileBytes();
+    EXPECT_LE(static_cast<std::int64_t>(saved.size()), kCap);
+    const platform::DictionaryPtr next = BPrefs::LoadFromBytes(saved);
+    ASSERT_TRUE(next->HasKey("app_vers")) << "the next run loads the saved file";
+    EXPECT_EQ(next->Value("app_vers").IntegerValue(), BPrefs::AppVersionCode());
+    if (c.loads && BPrefs::HasKey("durciclo")) {
+      EXPECT_EQ(next->Value("durciclo").StringValue(), BPrefs::Value("durciclo").StringValue());
+      for (const auto& [key, value] : own)
+        EXPECT_EQ(next->Value(key).StringValue(), value.StringValue()) << key;
+      EXPECT_FALSE(next->HasKey("notes"));
+    } else if (!c.loads) {
+      EXPECT_EQ(next->Count(), 1) << "a first run's file";
+    }
+  }
+}
+
 TEST_F(BPrefsTest, TextFieldsAtTheirLimitRoundTrip) {
   std::string full;
   for (int i = 0; i < 32767; ++i) full += "\xE2\x82\xAC";  // the euro sign
